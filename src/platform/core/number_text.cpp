@@ -1,0 +1,32 @@
+#include "platform/core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace eng {
+
+std::string fixedText(double value, int decimals) {
+  double scale = std::pow(10.0, decimals);
+  double r = std::round(value * scale);  // std::round: halves away from zero
+  if (r == 0) r = 0;                      // drops the sign of -0
+  bool negative = r < 0;
+  long long whole = static_cast<long long>(std::fabs(r));
+  std::string digits = std::to_string(whole);
+  if (decimals > 0) {
+    while (static_cast<int>(digits.size()) <= decimals) digits.insert(0, "0");
+    digits.insert(digits.size() - decimals, ".");
+  }
+  return negative ? "-" + digits : digits;
+}
+
+std::string wholeText(double value) { return fixedText(value, 0); }
+
+std::string shortestText(double value) {
+  if (value == 0) return "0";
+  float f = static_cast<float>(value);
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, f);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+// The OpenGL ES 3.0 renderer, in a window or offscreen (surfaceless EGL, no GPU needed).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/image.h"
+#include "platform/render/frame.h"
+
+namespace eng {
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // Offscreen: an EGL surfaceless (or pbuffer) context with a framebuffer of this size.
+  // Returns null and sets *error when no GL ES 3.0 is available.
+  static std::unique_ptr<Renderer> createOffscreen(int width, int height, std::string* error);
+  // For an SDL window made by the host with SDL_WINDOW_OPENGL; the renderer makes the context.
+  static std::unique_ptr<Renderer> createForWindow(void* sdlWindow, std::string* error);
+
+  virtual void resize(int width, int height) = 0;
+  virtual void draw(const FrameDesc& frame) = 0;
+  virtual Image readPixels() = 0;  // the last drawn frame, rows from the top
+  virtual void present() = 0;      // swaps the window; nothing offscreen
+};
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+// Life cycle, sequences and time scale of the scene core.
+#include <gtest/gtest.h>
+
+#include "platform/resources/resources.h"
+#include "platform/scene/world.h"
+#include "platform/store/saved_keys.h"
+
+using namespace eng;
+
+namespace {
+std::unique_ptr<World> makeWorld() {
+  return std::make_unique<World>(SavedKeys::inMemory(), Resources::standard());
+}
+
+struct Probe : Behaviour {
+  BEHAVIOUR_NAME(Probe)
+  std::vector<std::string>* log;
+  std::string id;
+  explicit Probe(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+  void Awake() override { log->push_back(id + ".awake"); }
+  void Start() override { log->push_back(id + ".start"); }
+  void Update() override { log->push_back(id + ".update"); }
+};
+
+struct Timed : Behaviour {
+  BEHAVIOUR_NAME(Timed)
+  std::vector<double> marks;
+  Sequence Run() {
+    marks.push_back(world().time().realTime);
+    co_await Seconds{0.5f};
+    marks.push_back(world().time().realTime);
+    co_await Seconds{0.5f};
+    marks.push_back(world().time().realTime);
+  }
+  void Start() override { StartCoroutine(Run()); }
+};
+}  // namespace
+
+TEST(SceneCore, AllWakesComeBeforeAnyStartAndStartBeforeUpdate) {
+  std::vector<std::string> log;
+  World::registerScene("CoreOrder", {nullptr, [&](World& w) {
+                                       auto& a = w.create("a");
+                                       a.add<Probe>(&log, "a");
+                                       auto& b = w.create("b");
+                                       b.add<Probe>(&log, "b").setEnabled(false);
+                                       auto& c = w.create("c");
+                                       c.add<Probe>(&log, "c");
+                                       w.setWakeOrder({&c});
+                                     }});
+  auto w = makeWorld();
+  w->loadScene("CoreOrder");
+  // Switched-off b still wakes; the stated order puts c first, for starts too.
+  EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "a.awake", "b.awake"}));
+  w->step();
+  EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "a.awake", "b.awake", "c.start", "a.start",
+                                           "a.update", "c.update"}));
+}
+
+TEST(SceneCore, SecondsStandStillAtTimeScaleZeroAndHidingEndsSequences) {
+  World::registerScene("CoreTimed", {nullptr, [](World& w) { w.create("t").add<Timed>(); }});
+  auto w = makeWorld();
+  w->loadScene("CoreTimed");
+  w->step();
+  auto* t = w->find("t")->get<Timed>();
+  ASSERT_EQ(t->marks.size(), 1u);
+  for (int i = 0; i < 30; ++i) w->step();
+  EXPECT_EQ(t->marks.size(), 2u);  // 0.5 s at scale 1
+  w->setTimeScale(0);
+  for (int i = 0; i < 120; ++i) w->step();
+  EXPECT_EQ(t->marks.size(), 2u);  // stood still
+  w->setTimeScale(1);
+  w->find("t")->setActive(false);
+  for (int i = 0; i < 60; ++i) w->step();
+  EXPECT_EQ(t->marks.size(), 2u);  // hiding ended it
+}
+
+TEST(SceneCore, ReferencesReadEmptyOnceDestroyedAndSceneStartsAtTimeScaleOne) {
+  World::registerScene("CoreRefs", {nullptr, [](World& w) { w.create("x"); }});
+  auto w = makeWorld();
+  w->loadScene("CoreRefs");
+  ObjectRef ref = w->find("x");
+  ASSERT_TRUE(ref);
+  w->setTimeScale(0);
+  w->destroy(ref.get());
+  EXPECT_FALSE(ref);
+  ref.setActive(true);  // harmless on an empty reference
+  w->loadScene("CoreRefs");
+  EXPECT_EQ(w->timeScale(), 1.0f);
+}
