@@ -1,1 +1,5 @@
-int main() { return 0; }
+// The game in a window.
+#include "platform/host/game_setup.h"
+#include "scenes/game.h"
+
+int main(int argc, char** argv) { return eng::runDesktop(argc, argv, game::setup()); }

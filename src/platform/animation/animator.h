@@ -5,7 +5,8 @@
 // any speed, and never after their state was left. Transition conditions test a parameter's
 // level, not its change (a trigger parameter is a bool that a transition clears when taken).
 // Reloading a controller resets states and parameters, but a state played in that same frame
-// holds.
+// holds, and so do parameters the controller marks keepOnReload (the fighter's stance).
+// Formats: animation/controller.h (controllers) and animation/clip.h (clips).
 #pragma once
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ class Animator : public Behaviour {
   // Loads a controller by resource name ("NewBoxerAC 1" from assets/animators/). Throws
   // DataError on a malformed file; a missing one logs and leaves the animator empty.
   void setController(const std::string& name);
+  // Installs a controller already loaded (or built in code), with the same reset rules.
+  void setController(std::shared_ptr<const AnimatorController> controller);
   const std::string& controllerName() const;
   // Skeleton the poses are computed for (from the model); null animates properties only.
   void setSkeleton(std::shared_ptr<const Skeleton> skeleton);
@@ -41,12 +44,15 @@ class Animator : public Behaviour {
   bool GetBool(const std::string& name) const;
   bool hasParameter(const std::string& name) const;
 
-  // Plays a state at once (cross-fade 0), on its layer or the given one.
+  // Plays a state at once (cross-fade 0), on its layer or the given one. The state a cross-fade
+  // (or a transition) goes to is the current one from the fade's start: the state it leaves
+  // fires no more events.
   void Play(const std::string& state, int layer = -1, float normalizedTime = 0);
   void CrossFade(const std::string& state, float seconds, int layer = -1);
   bool IsInState(int layer, const std::string& state) const;
   const std::string& currentState(int layer) const;
-  float normalizedTime(int layer) const;  // of the current state, counting passes (1.5 = halfway into the 2nd)
+  // Of the current state, counting passes (1.5 = halfway into the 2nd).
+  float normalizedTime(int layer) const;
   bool inTransition(int layer) const;
   void SetLayerWeight(int layer, float weight);
   float GetLayerWeight(int layer) const;
@@ -65,7 +71,14 @@ class Animator : public Behaviour {
   // system calls this in the frame's animator phase; tests may call it directly.
   void advance(float dt);
 
+  // Throws WiringError unless every event of the controller's clips names an operation that a
+  // behaviour of this object offers, with the argument the event passes. Start runs it.
+  void validateEvents() const;
+
+  void Start() override;
+
  private:
+  void onAttach() override;
   struct State;
   std::unique_ptr<State> s_;
 };
@@ -78,6 +91,9 @@ class BoneFollower : public Behaviour {
   std::string joint;
   glm::vec3 offset{0};  // in the joint's space
   void LateFollow();    // called by the animation system after poses are final
+
+ private:
+  void onAttach() override;
 };
 
 }  // namespace eng

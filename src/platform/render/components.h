@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/frame.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/object.h"
 
 namespace eng {
@@ -24,7 +25,9 @@ class MeshRenderer : public Component {
   bool enabled = true;
   bool castShadows = true;
   bool receiveShadows = true;
-  std::vector<glm::mat4> instances;  // local matrices of extra copies
+  // Local matrices (relative to the object) of copies drawn in one go, the crowd; when any
+  // are given they are drawn instead of the single copy at the object. Not for skinned meshes.
+  std::vector<glm::mat4> instances;
 
   // Loads "Models/Fighter" (glTF) and takes mesh `meshName` (or the first) and its materials.
   void setModel(const std::string& path, const std::string& meshName = "");

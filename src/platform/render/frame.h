@@ -17,6 +17,14 @@ struct MeshData;  // render/mesh_data.h
 
 // Material properties by name, as the game sets them: "_MainTex", "_DiffuseBase", "_NormalMap",
 // "_Overlay", "_Overlay2", "_Color", ...; the shader picks what it knows.
+//   lit          "_MainTex" x "_Color", "_NormalMap", "_Glossiness" (0..1)
+//   skin         "_DiffuseBase" (else "_MainTex"), then "_Overlay2" (tattoo) and "_Overlay"
+//                (cuts) blended over it by their alpha; "_NormalMap", "_Glossiness", "_Sweat"
+//   unlit        "_MainTex" x "_Color" as it is, texels under half alpha cut out
+//   transparent  lit, blended by alpha, drawn after the opaque surfaces, far to near
+//   additive     unlit, added by alpha (glows, sparks)
+// A missing texture draws neutral: white albedo, flat normal, no overlay. Colours are display
+// colours (as picked on screen), not linear.
 struct MaterialDesc {
   std::string shader = "lit";  // "lit", "skin", "unlit", "transparent", "additive"
   std::map<std::string, std::shared_ptr<const Image>> textures;
@@ -35,7 +43,9 @@ struct DrawItem {
   bool castShadows = true;
   bool receiveShadows = true;
   int layer = 0;
-  std::vector<glm::mat4> instances;  // extra copies (the crowd); empty: one at `model`
+  // World matrices of copies (the crowd), drawn instead of the one at `model`; empty: one at
+  // `model`. Ignored when skinned.
+  std::vector<glm::mat4> instances;
 };
 
 struct LightDesc {

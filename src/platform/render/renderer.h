@@ -21,6 +21,13 @@ class Renderer {
   virtual void draw(const FrameDesc& frame) = 0;
   virtual Image readPixels() = 0;  // the last drawn frame, rows from the top
   virtual void present() = 0;      // swaps the window; nothing offscreen
+  // One line on the context in use ("EGL surfaceless, llvmpipe (LLVM 15.0.6, 256 bits)").
+  virtual std::string describe() const = 0;
 };
+
+// Sets SDL's GL attributes for the window (GL ES 3.0, depth 24, stencil 8, msaaSamples-fold
+// multisampling; 0 or 1 for none). The host calls it before SDL_CreateWindow; when the window
+// cannot be made with multisampling, it calls it again with 0 and retries.
+void prepareWindowAttributes(int msaaSamples = 4);
 
 }  // namespace eng

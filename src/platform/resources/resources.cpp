@@ -103,6 +103,12 @@ void Resources::setPreloaders(std::function<void(Resources&, const std::string&)
   gModelPreload = std::move(model);
   gSoundPreload = std::move(sound);
 }
+void Resources::setModelPreloader(std::function<void(Resources&, const std::string&)> model) {
+  gModelPreload = std::move(model);
+}
+void Resources::setSoundPreloader(std::function<void(Resources&, const std::string&)> sound) {
+  gSoundPreload = std::move(sound);
+}
 void Resources::preloadModel(const std::string& path) {
   if (gModelPreload) gModelPreload(*this, path);
 }

@@ -55,6 +55,9 @@ class Resources {
   void preloadSound(const std::string& path);
   static void setPreloaders(std::function<void(Resources&, const std::string&)> model,
                             std::function<void(Resources&, const std::string&)> sound);
+  // One kind each, so the model and the sound modules can register apart without clobbering.
+  static void setModelPreloader(std::function<void(Resources&, const std::string&)> model);
+  static void setSoundPreloader(std::function<void(Resources&, const std::string&)> sound);
 
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 

@@ -108,7 +108,7 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
   if (auto& p = sceneTable()[name].preload) p(pre);
   pendingLoad_ = load;
   Resources* res = resources_.get();
-  std::thread([load, pre, res] {
+  auto work = [load, pre, res] {
     size_t total = pre.textures.size() + pre.models.size() + pre.sounds.size() + pre.texts.size();
     size_t done = 0;
     auto tick = [&] { load->progress = total ? float(++done) / float(total) : 1.0f; };
@@ -118,7 +118,11 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
     for (auto& t : pre.sounds) res->preloadSound(t), tick();
     load->progress = 1.0f;
     load->prepared = true;
-  }).detach();
+  };
+  if (backgroundLoads_)
+    std::thread(work).detach();
+  else
+    work();
   return load;
 }
 

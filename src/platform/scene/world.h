@@ -78,6 +78,11 @@ class World {
   // they are ready. A scene that does not exist fails at once with a log line.
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
+  // A background load is under way (a second one is refused).
+  bool loading() const { return pendingLoad_ && !pendingLoad_->done && !pendingLoad_->failed; }
+  // Background loads run on a worker thread (the window) or at once on the game thread, so
+  // that a seeded run switches scenes on the same frame every time (the driver and tests).
+  void setBackgroundLoads(bool on) { backgroundLoads_ = on; }
   // During a scene's build: wakes the scene's objects in this order (the rest follow).
   void setWakeOrder(std::vector<Object*> first);
 
@@ -178,6 +183,7 @@ class World {
   std::string pendingScene_;
   std::shared_ptr<SceneLoad> pendingLoad_;
   bool inFrame_ = false;
+  bool backgroundLoads_ = false;
   Time time_;
   glm::ivec2 screen_{1280, 720};
   bool quitRequested_ = false;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -30,16 +31,33 @@ struct BuiltKey {
   std::string name;
 };
 
+// Thrown by `SavedKeys::open` when another running copy of the game holds the save. The lock is
+// an OS lock on a file in the folder, so a copy that was killed never leaves it held.
+class SaveInUse : public std::runtime_error {
+ public:
+  explicit SaveInUse(const std::filesystem::path& folder);
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Where the save lives unless the host is told otherwise: $XDG_DATA_HOME/martial-fighter, or
+// ~/.local/share/martial-fighter.
+std::filesystem::path defaultSaveFolder();
+
 class SavedKeys {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  // Opens (or creates) the save in this folder. Never fails: a damaged save is set aside under
-  // another name and a new one started; a folder that cannot be written leaves the game
-  // playing from memory. `notice()` then says what happened, for the player.
+  // Opens (or creates) the save in this folder, creating the folder. Fails only when another
+  // copy of the game holds it (throws SaveInUse). A damaged save is set aside under another
+  // name and a new one started; a folder that cannot be written leaves the game playing from
+  // memory and trying again about once a second. `notice()` then says what happened.
   static std::unique_ptr<SavedKeys> open(const std::filesystem::path& folder);
-  // A save that lives in memory only (tests, and the fallback above).
+  // A save that lives in memory only (tests).
   static std::unique_ptr<SavedKeys> inMemory();
+  // Commits what is still pending.
   virtual ~SavedKeys();
 
   int getInt(std::string_view key) const;

@@ -1,0 +1,60 @@
+// The fighter sculpted as fields: the body and its variants (fat, muscle, slim, the heavy
+// build, faces), the shorts, gloves and ankle wraps as shells around it, hair and beards.
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "field.h"
+
+namespace fighterart {
+
+glm::vec3 jointPos(int j);
+glm::vec3 jointPos(const char* name);
+
+// Face controls; zero is the calm face.
+struct Face {
+  float browInner = 0;  // metres up (+) or down (-) at the inner ends of the brows
+  float browPinch = 0;  // inner ends drawn together
+  float eyeOpen = 1;    // 1 open, 0 shut
+  float mouthOpen = 0;  // 0 closed, 1 wide open
+  float jaw = 0;        // jaw drop, radians
+  float corner = 0;     // mouth corners up (+) or down (-), metres
+  float wide = 0;       // mouth corners pulled outward, metres
+  float cheek = 0;      // cheeks raised, metres
+  float flare = 0;      // nostrils flared, 0..1
+  float swollen = 0;    // puffed brows, cheeks, lids and lips, 0..1
+};
+
+struct Build {
+  float fat = 0, muscle = 0, slim = 0;  // 0..1
+  float heavy = 0;                      // the second body: a broader, heavier frame
+  Face face;
+};
+
+Field bodyField(const Build& b);
+
+// Shorts around the body of `b`, down to the hem height `hem` (y, metres).
+Field shortsField(const Build& b, float hem);
+constexpr float kShortHem = 0.765f, kLongHem = 0.56f, kWaist = 1.012f;
+Field glovesField(const Build& b);
+Field wrapsField(const Build& b);
+
+// Eyeball centre and radius (they are separate spheres in the body mesh).
+constexpr float kEyeRadius = 0.0125f;
+
+struct StyleDef {
+  std::string name;  // mesh name in the model
+  bool beard;
+};
+const std::vector<StyleDef>& hairStyles();  // "Hair1".. then "Beard1"..
+FieldFn hairField(int style, const Build& b);  // index into hairStyles()
+
+// Named faces for the face blend shapes 0..4.
+Face facePain();
+Face faceAnger();
+Face faceJoy();
+Face faceKnockOut();
+Face faceSwollen();
+
+}  // namespace fighterart

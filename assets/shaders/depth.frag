@@ -1,0 +1,3 @@
+// Shadow-map pass: depth only.
+precision mediump float;
+void main() {}

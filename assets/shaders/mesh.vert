@@ -1,0 +1,93 @@
+// Vertex stage of every mesh: blend shapes, then skinning or the model matrix (per instance).
+// Variants: SKINNED (joint matrices in uJointTex), MORPH (deltas in uMorphTex), SHADOW_PASS.
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aTangent;  // xyz, handedness in w
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aColor;    // baked occlusion in alpha
+layout(location = 5) in uvec4 aJoints;
+layout(location = 6) in vec4 aWeights;
+layout(location = 7) in vec4 aModel0;   // model matrix columns: one per instance, or constant
+layout(location = 8) in vec4 aModel1;
+layout(location = 9) in vec4 aModel2;
+layout(location = 10) in vec4 aModel3;
+
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;       // world to shadow-map texture space (0..1)
+uniform float uShadowNormalOffset;  // world units along the normal, against acne
+
+#ifdef SKINNED
+uniform sampler2D uJointTex;  // RGBA32F: row j holds the four columns of joint j (world space)
+mat4 joint(uint j) {
+  int r = int(j);
+  return mat4(texelFetch(uJointTex, ivec2(0, r), 0), texelFetch(uJointTex, ivec2(1, r), 0),
+              texelFetch(uJointTex, ivec2(2, r), 0), texelFetch(uJointTex, ivec2(3, r), 0));
+}
+#endif
+
+#ifdef MORPH
+#define MAX_MORPHS 16
+// RGBA32F, 2048 texels a row: shape s holds its position deltas at s * 2 * uVertexCount + vertex,
+// then its normal deltas one vertex count further.
+uniform sampler2D uMorphTex;
+uniform int uMorphCount;
+uniform int uMorphShape[MAX_MORPHS];
+uniform float uMorphWeight[MAX_MORPHS];  // 0..1
+uniform int uVertexCount;
+vec3 morphDelta(int texel) { return texelFetch(uMorphTex, ivec2(texel & 2047, texel >> 11), 0).xyz; }
+#endif
+
+#ifndef SHADOW_PASS
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec4 vTangent;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadowPos;
+#endif
+
+// Inverse transpose of the upper 3x3, up to scale: keeps normals right under uneven scale.
+mat3 normalMatrix(mat4 m) {
+  vec3 a = m[0].xyz, b = m[1].xyz, c = m[2].xyz;
+  vec3 bc = cross(b, c);
+  return mat3(bc, cross(c, a), cross(a, b)) * sign(dot(a, bc));
+}
+
+void main() {
+  vec3 position = aPosition;
+  vec3 normal = aNormal;
+#ifdef MORPH
+  for (int i = 0; i < uMorphCount; ++i) {
+    int texel = uMorphShape[i] * 2 * uVertexCount + gl_VertexID;
+    position += uMorphWeight[i] * morphDelta(texel);
+#ifndef SHADOW_PASS
+    normal += uMorphWeight[i] * morphDelta(texel + uVertexCount);
+#endif
+  }
+#endif
+
+#ifdef SKINNED
+  float total = dot(aWeights, vec4(1.0));
+  vec4 w = total > 1e-5 ? aWeights / total : vec4(1.0, 0.0, 0.0, 0.0);
+  mat4 world = w.x * joint(aJoints.x) + w.y * joint(aJoints.y) + w.z * joint(aJoints.z) +
+               w.w * joint(aJoints.w);
+#else
+  mat4 world = mat4(aModel0, aModel1, aModel2, aModel3);
+#endif
+
+  vec4 worldPos = world * vec4(position, 1.0);
+  gl_Position = uViewProj * worldPos;
+#ifndef SHADOW_PASS
+  vec3 n = normalize(normalMatrix(world) * normal);
+  vWorldPos = worldPos.xyz;
+  vNormal = n;
+  vTangent = vec4(mat3(world) * aTangent.xyz, aTangent.w);
+  vUv = aUv;
+  vColor = aColor;
+  vShadowPos = uShadowMatrix * vec4(worldPos.xyz + n * uShadowNormalOffset, 1.0);
+#endif
+}

@@ -1,0 +1,17 @@
+// Outside settings (server and page addresses, ids, secrets): the host fills them from
+// environment variables of the same names at start; empty by default. With one unset nothing
+// is sent or opened, and panels that lead only there stay hidden.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+const std::string& outsideSetting(std::string_view name);
+void setOutsideSetting(std::string_view name, std::string value);
+void loadOutsideSettingsFromEnvironment();
+
+// Opens a page in the browser; does nothing for an empty address. Returns false on failure.
+bool openUrl(const std::string& url);
+
+}  // namespace eng

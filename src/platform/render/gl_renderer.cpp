@@ -1,0 +1,680 @@
+// The GL ES 3.0 renderer: a shadow pass for the key light, then each camera's view, then the
+// interface, all from one FrameDesc.
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/gl_resources.h"
+#include "platform/render/gl_shaders.h"
+#include "platform/render/gl_ui_pass.h"
+#include "platform/render/model.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shadow_fit.h"
+#include "platform/resources/resources.h"
+
+namespace eng {
+
+void registerModelLoader();  // render/gltf_loader.cpp
+
+namespace {
+
+using namespace gl;
+
+constexpr int kMaxLights = 8;
+constexpr int kMaxMorphs = 16;
+constexpr int kShadowMapSize = 2048;
+constexpr uint64_t kIdleFrames = 600;  // GPU copies not drawn for this long are freed
+
+enum class Blend { Opaque, Alpha, Additive };
+
+// The shaders a material may name, and how each draws.
+struct MaterialKind {
+  const char* name;
+  const char* defines;
+  Blend blend;
+  float gloss;  // default "_Glossiness"
+  bool skin;
+};
+constexpr MaterialKind kMaterialKinds[] = {
+    {"lit", "#define MATERIAL_LIT\n", Blend::Opaque, 0.3f, false},
+    {"skin", "#define MATERIAL_SKIN\n", Blend::Opaque, 0.55f, true},
+    {"unlit", "#define MATERIAL_UNLIT\n#define ALPHA_CUTOUT\n", Blend::Opaque, 0, false},
+    {"transparent", "#define MATERIAL_LIT\n#define ALPHA_BLEND\n", Blend::Alpha, 0.3f, false},
+    {"additive", "#define MATERIAL_UNLIT\n#define ALPHA_BLEND\n", Blend::Additive, 0, false},
+};
+
+const MaterialKind& kindOf(const MaterialDesc* m) {
+  if (!m) return kMaterialKinds[0];
+  for (auto& k : kMaterialKinds)
+    if (m->shader == k.name) return k;
+  static std::set<std::string> warned;
+  if (warned.insert(m->shader).second) log::warn("unknown shader \"{}\": drawn as lit", m->shader);
+  return kMaterialKinds[0];
+}
+
+template <class M>
+auto lookup(const M& map, const std::string& key) -> const typename M::mapped_type* {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : &it->second;
+}
+
+glm::vec3 toLinear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0)), glm::vec3(2.2f)); }
+
+// Does the box (model space) lie wholly outside one side of the clip volume?
+bool outsideClip(const glm::mat4& clipFromModel, glm::vec3 lo, glm::vec3 hi) {
+  int outside[6] = {};
+  for (int i = 0; i < 8; ++i) {
+    glm::vec3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    glm::vec4 c = clipFromModel * glm::vec4(p, 1);
+    outside[0] += c.x < -c.w;
+    outside[1] += c.x > c.w;
+    outside[2] += c.y < -c.w;
+    outside[3] += c.y > c.w;
+    outside[4] += c.z < -c.w;
+    outside[5] += c.z > c.w;
+  }
+  for (int n : outside)
+    if (n == 8) return true;
+  return false;
+}
+
+// What one draw item needs on the GPU this frame, made once and used by every pass.
+struct Prepared {
+  const DrawItem* item = nullptr;
+  const GpuMesh* mesh = nullptr;
+  GLuint jointTexture = 0;
+  GLuint instanceBuffer = 0;
+  int instanceCount = 1;
+  int morphCount = 0;
+  int morphShape[kMaxMorphs] = {};
+  float morphWeight[kMaxMorphs] = {};
+  bool skinned = false;
+  glm::vec3 center{0};  // world, for sorting see-through draws
+};
+
+struct PassGlobals {
+  uint64_t stamp = 0;
+  glm::mat4 viewProj{1};
+  glm::vec3 cameraPos{0};
+  bool shadowPass = false;
+};
+
+class GlRenderer final : public Renderer {
+ public:
+  explicit GlRenderer(std::unique_ptr<Context> ctx) : ctx_(std::move(ctx)) {}
+
+  ~GlRenderer() override {
+    ctx_->makeCurrent();
+    ui_.reset();
+    meshes_.reset();
+    textures_.reset();
+    shaders_.reset();
+    glDeleteTextures(GLsizei(jointPool_.size()), jointPool_.data());
+    glDeleteBuffers(GLsizei(instancePool_.size()), instancePool_.data());
+    GLuint tex[] = {shadowMap_, dummyShadow_};
+    glDeleteTextures(2, tex);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    releaseTarget();
+  }
+
+  bool init(int width, int height, std::string* error) {
+    registerModelLoader();
+    shaders_ = std::make_unique<ShaderLibrary>();
+    if (!shaders_->load(Resources::standard()->roots(), error)) return false;
+    meshes_ = std::make_unique<MeshCache>();
+    textures_ = std::make_unique<TextureCache>();
+    ui_ = std::make_unique<UiPass>();
+    // Build the common programs now, so a broken shader file fails here and not mid-game.
+    if (!shaders_->get("ui.vert", "ui.frag", "") ||
+        !shaders_->get("mesh.vert", "mesh.frag", kMaterialKinds[0].defines) ||
+        !shaders_->get("mesh.vert", "depth.frag", "#define SHADOW_PASS\n")) {
+      if (error) *error = "shader does not build: " + shaders_->lastError();
+      return false;
+    }
+    dummyShadow_ = makeDepthTexture(1);
+    if (!ctx_->isWindow()) resize(width, height);
+    return true;
+  }
+
+  void resize(int width, int height) override {
+    if (ctx_->isWindow()) return;  // the window's drawable size is read every frame
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (glm::ivec2(width, height) == targetSize_ && fbo_) return;
+    ctx_->makeCurrent();
+    releaseTarget();
+    targetSize_ = {width, height};
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glGenRenderbuffers(2, rbo_);
+    glBindRenderbuffer(GL_RENDERBUFFER, rbo_[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbo_[0]);
+    glBindRenderbuffer(GL_RENDERBUFFER, rbo_[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              rbo_[1]);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      log::error("renderer: offscreen framebuffer {}x{} is incomplete", width, height);
+  }
+
+  void draw(const FrameDesc& frame) override {
+    if (!ctx_->makeCurrent()) {
+      log::error("renderer: the GL context is lost");
+      return;
+    }
+    ++frame_;
+    if (ctx_->isWindow()) {
+      targetSize_ = ctx_->drawableSize();
+    } else if (frame.size.x > 0 && frame.size.y > 0 && frame.size != targetSize_) {
+      resize(frame.size.x, frame.size.y);
+    }
+    if (targetSize_.x <= 0 || targetSize_.y <= 0) return;
+
+    textureLimit_ = std::clamp(frame.textureLimit, 0, 4);
+    prepare(frame);
+    setupLights(frame);
+    bool shadows = renderShadowMap(frame);
+    bindTarget();
+    // Black where no camera clears, rather than what the last frame left there.
+    bool covered = std::any_of(frame.cameras.begin(), frame.cameras.end(), [](auto& c) {
+      return c.clearColor && c.viewport.x <= 0 && c.viewport.y <= 0 &&
+             c.viewport.x + c.viewport.z >= 1 && c.viewport.y + c.viewport.w >= 1;
+    });
+    if (!covered) {
+      glDisable(GL_SCISSOR_TEST);
+      glDepthMask(GL_TRUE);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const CameraDesc& cam : frame.cameras) drawCamera(cam, shadows);
+
+    if (!frame.ui.empty())
+      if (Program* p = shaders_->get("ui.vert", "ui.frag", ""))
+        ui_->draw(frame.ui, frame.size, targetSize_, *p, *textures_, frame_);
+
+    if (frame_ % 60 == 0) {
+      meshes_->evictIdle(frame_, kIdleFrames);
+      textures_->evictIdle(frame_, kIdleFrames);
+    }
+  }
+
+  Image readPixels() override {
+    Image img;
+    if (!ctx_->makeCurrent() || targetSize_.x <= 0) return img;
+    bindTarget();
+    img.width = targetSize_.x;
+    img.height = targetSize_.y;
+    img.rgba.resize(size_t(img.width) * img.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    // GL's rows run from the bottom; ours from the top.
+    size_t row = size_t(img.width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < img.height / 2; ++y) {
+      uint8_t* a = img.rgba.data() + size_t(y) * row;
+      uint8_t* b = img.rgba.data() + size_t(img.height - 1 - y) * row;
+      std::copy(a, a + row, tmp.data());
+      std::copy(b, b + row, a);
+      std::copy(tmp.data(), tmp.data() + row, b);
+    }
+    img.revision = frame_;
+    return img;
+  }
+
+  void present() override {
+    if (ctx_->isWindow()) ctx_->swap();
+  }
+
+  std::string describe() const override { return ctx_->describe(); }
+
+ private:
+  void releaseTarget() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (rbo_[0]) glDeleteRenderbuffers(2, rbo_);
+    fbo_ = 0;
+    rbo_[0] = rbo_[1] = 0;
+  }
+
+  void bindTarget() { glBindFramebuffer(GL_FRAMEBUFFER, ctx_->isWindow() ? 0 : fbo_); }
+
+  static GLuint makeDepthTexture(int size) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    return t;
+  }
+
+  // ---- per-frame preparation
+
+  void prepare(const FrameDesc& frame) {
+    prepared_.clear();
+    prepared_.reserve(frame.items.size());
+    size_t joints = 0, instances = 0;
+    for (const DrawItem& item : frame.items) {
+      if (!item.mesh) continue;
+      const GpuMesh* mesh = meshes_->get(*item.mesh, frame_);
+      if (!mesh) continue;
+      Prepared p;
+      p.item = &item;
+      p.mesh = mesh;
+      p.center = glm::vec3(item.model[3]);
+      if (item.skin && !item.skin->empty() && mesh->hasJoints) {
+        p.skinned = true;
+        p.jointTexture = uploadJoints(joints++, *item.skin);
+      } else if (!item.instances.empty()) {
+        p.instanceBuffer = uploadInstances(instances++, item.instances);
+        p.instanceCount = int(item.instances.size());
+      }
+      if (item.blendWeights && mesh->shapeCount > 0) pickMorphs(*item.blendWeights, *mesh, p);
+      prepared_.push_back(p);
+    }
+  }
+
+  // The strongest non-zero weights, at most kMaxMorphs of them.
+  static void pickMorphs(const std::vector<float>& weights, const GpuMesh& mesh, Prepared& p) {
+    std::array<std::pair<float, int>, 64> active;
+    int n = 0;
+    for (int i = 0; i < std::min<int>(int(weights.size()), mesh.shapeCount) && n < 64; ++i)
+      if (std::abs(weights[i]) > 1e-3f) active[n++] = {weights[i], i};
+    std::sort(active.begin(), active.begin() + n,
+              [](auto& a, auto& b) { return std::abs(a.first) > std::abs(b.first); });
+    p.morphCount = std::min(n, kMaxMorphs);
+    for (int i = 0; i < p.morphCount; ++i) {
+      p.morphShape[i] = active[i].second;
+      p.morphWeight[i] = active[i].first / 100.0f;
+    }
+  }
+
+  GLuint uploadJoints(size_t slot, const std::vector<glm::mat4>& skin) {
+    if (slot >= jointPool_.size()) {
+      GLuint t = 0;
+      glGenTextures(1, &t);
+      glActiveTexture(GL_TEXTURE0 + kJointUnit);
+      glBindTexture(GL_TEXTURE_2D, t);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      jointPool_.push_back(t);
+      jointRows_.push_back(0);
+    }
+    // Rows for every joint the mesh may name: indices past the skin read the root.
+    int rows = std::max<int>(int(skin.size()), 256);
+    glActiveTexture(GL_TEXTURE0 + kJointUnit);
+    glBindTexture(GL_TEXTURE_2D, jointPool_[slot]);
+    jointScratch_.assign(size_t(rows), skin[0]);
+    std::copy(skin.begin(), skin.end(), jointScratch_.begin());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (jointRows_[slot] != rows) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4, rows, 0, GL_RGBA, GL_FLOAT,
+                   jointScratch_.data());
+      jointRows_[slot] = rows;
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, rows, GL_RGBA, GL_FLOAT, jointScratch_.data());
+    }
+    return jointPool_[slot];
+  }
+
+  GLuint uploadInstances(size_t slot, const std::vector<glm::mat4>& m) {
+    if (slot >= instancePool_.size()) {
+      GLuint b = 0;
+      glGenBuffers(1, &b);
+      instancePool_.push_back(b);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instancePool_[slot]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.size() * sizeof(glm::mat4)), m.data(),
+                 GL_STREAM_DRAW);
+    return instancePool_[slot];
+  }
+
+  void setupLights(const FrameDesc& frame) {
+    lightCount_ = 0;
+    shadowLight_ = -1;
+    for (const LightDesc& l : frame.lights) {
+      if (lightCount_ == kMaxLights) break;
+      int i = lightCount_++;
+      glm::vec3 dir = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction)
+                                                        : glm::vec3(0, -1, 0);
+      float kind = l.kind == LightDesc::Kind::Directional ? 0.f
+                   : l.kind == LightDesc::Kind::Point     ? 1.f
+                                                          : 2.f;
+      lightPos_[i] = kind == 0 ? glm::vec4(-dir, 0) : glm::vec4(l.position, kind);
+      lightColor_[i] = glm::vec4(toLinear(l.color) * l.intensity, std::max(l.range, 1e-3f));
+      lightSpot_[i] = glm::vec4(dir, std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f)) * 0.5f));
+      if (shadowLight_ < 0 && kind == 0 && l.shadows) {
+        shadowLight_ = i;
+        shadowDir_ = dir;
+      }
+    }
+    glm::vec3 a = glm::max(frame.ambient, glm::vec3(0));
+    skyAmbient_ = a * glm::vec3(0.95f, 1.0f, 1.12f) * 1.25f;
+    groundAmbient_ = a * glm::vec3(1.1f, 0.95f, 0.85f) * 0.55f;
+  }
+
+  // ---- shadows
+
+  bool renderShadowMap(const FrameDesc& frame) {
+    if (frame.shadowDistance <= 0 || shadowLight_ < 0 || frame.cameras.empty()) return false;
+    if (!shadowMap_) {
+      shadowMap_ = makeDepthTexture(kShadowMapSize);
+      glGenFramebuffers(1, &shadowFbo_);
+      glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+      GLenum none = GL_NONE;
+      glDrawBuffers(1, &none);
+      glReadBuffer(GL_NONE);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log::error("renderer: the shadow framebuffer is incomplete; no shadows");
+        return false;
+      }
+    }
+    const CameraDesc& main = frame.cameras.back();
+    glm::ivec4 vp = viewportPixels(main);
+    float aspect = float(vp.z) / float(std::max(vp.w, 1));
+    ShadowCamera sc =
+        fitShadowCamera(main, aspect, shadowDir_, frame.shadowDistance, kShadowMapSize);
+    const glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) *
+                           glm::scale(glm::mat4(1), glm::vec3(0.5f));
+    shadowMatrix_ = bias * sc.viewProj;
+    shadowNormalOffset_ = sc.texelSize * 1.5f;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    PassGlobals g{++passStamp_, sc.viewProj, glm::vec3(0), true};
+    for (const Prepared& p : prepared_) {
+      if (!p.item->castShadows) continue;
+      for (int s : submeshesOf(p)) {
+        const MaterialDesc* mat = materialFor(*p.item, s);
+        if (kindOf(mat).blend != Blend::Opaque) continue;
+        drawOne(p, s, mat, g);
+      }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+  }
+
+  // ---- cameras
+
+  glm::ivec4 viewportPixels(const CameraDesc& cam) const {
+    glm::vec2 size(targetSize_);
+    int x0 = int(std::lround(std::clamp(cam.viewport.x, 0.f, 1.f) * size.x));
+    int y0 = int(std::lround(std::clamp(cam.viewport.y, 0.f, 1.f) * size.y));
+    int x1 = int(std::lround(std::clamp(cam.viewport.x + cam.viewport.z, 0.f, 1.f) * size.x));
+    int y1 = int(std::lround(std::clamp(cam.viewport.y + cam.viewport.w, 0.f, 1.f) * size.y));
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+  }
+
+  void drawCamera(const CameraDesc& cam, bool shadows) {
+    glm::ivec4 vp = viewportPixels(cam);
+    if (vp.z <= 0 || vp.w <= 0) return;
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glDepthMask(GL_TRUE);
+    if (cam.clearColor) {
+      glClearColor(cam.background.r, cam.background.g, cam.background.b, cam.background.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    float aspect = float(vp.z) / float(vp.w);
+    float n = std::max(cam.nearPlane, 1e-4f), f = std::max(cam.farPlane, n + 1e-3f);
+    glm::mat4 proj =
+        cam.orthographic
+            ? glm::orthoLH_NO(-cam.orthoSize * aspect, cam.orthoSize * aspect, -cam.orthoSize,
+                              cam.orthoSize, n, f)
+            : glm::perspectiveLH_NO(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)),
+                                    aspect, n, f);
+    PassGlobals g{++passStamp_, proj * cam.view, cam.position, false};
+    shadowsOn_ = shadows;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // see model.h: front faces turn clockwise on screen
+    glCullFace(GL_BACK);
+
+    struct Later {
+      const Prepared* p;
+      int submesh;
+      const MaterialDesc* mat;
+      Blend blend;
+      float depth;
+    };
+    std::vector<Later> later;
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    for (const Prepared& p : prepared_) {
+      if (p.item->layer < 0 || p.item->layer > 31 || !((cam.cullingMask >> p.item->layer) & 1u))
+        continue;
+      for (int s : submeshesOf(p)) {
+        const MaterialDesc* mat = materialFor(*p.item, s);
+        Blend b = kindOf(mat).blend;
+        if (b == Blend::Opaque)
+          drawOne(p, s, mat, g);
+        else
+          later.push_back({&p, s, mat, b, glm::dot(p.center - cam.position, p.center - cam.position)});
+      }
+    }
+    if (later.empty()) return;
+    // See-through surfaces last, farthest first, both sides, without writing depth.
+    std::stable_sort(later.begin(), later.end(),
+                     [](const Later& a, const Later& b) { return a.depth > b.depth; });
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    for (const Later& l : later) {
+      if (l.blend == Blend::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      drawOne(*l.p, l.submesh, l.mat, g);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+
+  // ---- one draw
+
+  std::vector<int> submeshesOf(const Prepared& p) const {
+    std::vector<int> out;
+    int count = int(p.mesh->submeshes.size());
+    if (p.item->submesh >= 0) {
+      if (p.item->submesh < count) out.push_back(p.item->submesh);
+    } else {
+      for (int i = 0; i < count; ++i) out.push_back(i);
+    }
+    return out;
+  }
+
+  static const MaterialDesc* materialFor(const DrawItem& item, int submesh) {
+    if (item.submesh >= 0 && item.material) return item.material;
+    if (item.materials && !item.materials->empty())
+      return &(*item.materials)[std::min<size_t>(size_t(submesh), item.materials->size() - 1)];
+    return item.material;
+  }
+
+  GLuint sceneTexture(const MaterialDesc* m, const char* property,
+                      TextureUse use = TextureUse::Scene) {
+    if (!m) return 0;
+    auto* t = lookup(m->textures, property);
+    return t ? textures_->get(*t, use, textureLimit_, frame_) : 0;
+  }
+
+  void setGlobals(Program& prog, const PassGlobals& g) {
+    if (prog.globalsStamp == g.stamp) return;
+    prog.globalsStamp = g.stamp;
+    glUniformMatrix4fv(prog[Uniform::ViewProj], 1, GL_FALSE, glm::value_ptr(g.viewProj));
+    if (g.shadowPass) return;
+    glUniformMatrix4fv(prog[Uniform::ShadowMatrix], 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    glUniform1f(prog[Uniform::ShadowNormalOffset], shadowsOn_ ? shadowNormalOffset_ : 0.f);
+    glUniform3fv(prog[Uniform::CameraPos], 1, glm::value_ptr(g.cameraPos));
+    glUniform3fv(prog[Uniform::SkyAmbient], 1, glm::value_ptr(skyAmbient_));
+    glUniform3fv(prog[Uniform::GroundAmbient], 1, glm::value_ptr(groundAmbient_));
+    glm::vec3 rim(0.35f, 0.5f, 0.95f);  // the cool back light
+    glUniform3fv(prog[Uniform::RimColor], 1, glm::value_ptr(rim));
+    glUniform1i(prog[Uniform::LightCount], lightCount_);
+    glUniform4fv(prog[Uniform::LightPos], kMaxLights, glm::value_ptr(lightPos_[0]));
+    glUniform4fv(prog[Uniform::LightColor], kMaxLights, glm::value_ptr(lightColor_[0]));
+    glUniform4fv(prog[Uniform::LightSpot], kMaxLights, glm::value_ptr(lightSpot_[0]));
+    glUniform1i(prog[Uniform::ShadowLight], shadowsOn_ ? shadowLight_ : -1);
+    glUniform2f(prog[Uniform::ShadowTexel], 1.f / kShadowMapSize, 1.f / kShadowMapSize);
+  }
+
+  void drawOne(const Prepared& p, int submesh, const MaterialDesc* mat, const PassGlobals& g) {
+    const MaterialKind& kind = kindOf(mat);
+    const DrawItem& item = *p.item;
+    if (!p.skinned && p.instanceCount == 1 && item.mesh->boundsMax.x > item.mesh->boundsMin.x &&
+        outsideClip(g.viewProj * item.model, item.mesh->boundsMin, item.mesh->boundsMax))
+      return;
+
+    std::string defines = g.shadowPass ? "#define SHADOW_PASS\n" : kind.defines;
+    if (p.skinned) defines += "#define SKINNED\n";
+    if (p.morphCount > 0) defines += "#define MORPH\n";
+    Program* prog = shaders_->get("mesh.vert", g.shadowPass ? "depth.frag" : "mesh.frag", defines);
+    if (!prog) return;
+    glUseProgram(prog->id);
+    setGlobals(*prog, g);
+
+    if (!g.shadowPass) {
+      GLuint albedo = kind.skin ? sceneTexture(mat, "_DiffuseBase") : 0;
+      if (!albedo) albedo = sceneTexture(mat, "_MainTex");
+      GLuint normal = sceneTexture(mat, "_NormalMap", TextureUse::Data);
+      GLuint overlay = kind.skin ? sceneTexture(mat, "_Overlay") : 0;
+      GLuint overlay2 = kind.skin ? sceneTexture(mat, "_Overlay2") : 0;
+      bindTexture(kAlbedoUnit, albedo ? albedo : textures_->white());
+      bindTexture(kNormalUnit, normal ? normal : textures_->flatNormal());
+      bindTexture(kOverlayUnit, overlay ? overlay : textures_->clear());
+      bindTexture(kOverlay2Unit, overlay2 ? overlay2 : textures_->clear());
+      bindTexture(kShadowUnit, shadowsOn_ && shadowMap_ ? shadowMap_ : dummyShadow_);
+      glm::vec4 tint(1);
+      if (mat)
+        if (auto* c = lookup(mat->colors, "_Color")) tint = *c;
+      tint = glm::vec4(toLinear(glm::vec3(tint)), tint.a);
+      glUniform4fv((*prog)[Uniform::Tint], 1, glm::value_ptr(tint));
+      float gloss = kind.gloss, sweat = 0.5f;
+      if (mat) {
+        if (auto* f = lookup(mat->floats, "_Glossiness")) gloss = *f;
+        if (auto* f = lookup(mat->floats, "_Sweat")) sweat = *f;
+      }
+      glUniform1f((*prog)[Uniform::Gloss], std::clamp(gloss, 0.f, 1.f));
+      glUniform1f((*prog)[Uniform::Sweat], std::max(sweat, 0.f));
+      glUniform1f((*prog)[Uniform::ReceiveShadows], item.receiveShadows ? 1.f : 0.f);
+    }
+    if (p.skinned) bindTexture(kJointUnit, p.jointTexture);
+    if (p.morphCount > 0) {
+      bindTexture(kMorphUnit, p.mesh->morphTexture);
+      glUniform1i((*prog)[Uniform::MorphCount], p.morphCount);
+      glUniform1iv((*prog)[Uniform::MorphShape], p.morphCount, p.morphShape);
+      glUniform1fv((*prog)[Uniform::MorphWeight], p.morphCount, p.morphWeight);
+      glUniform1i((*prog)[Uniform::VertexCount], int(p.mesh->vertexCount));
+    }
+
+    const GpuMesh& m = *p.mesh;
+    glBindVertexArray(m.vao);
+    if (m.missing & (1u << kNormal)) glVertexAttrib3f(kNormal, 0, 1, 0);
+    if (m.missing & (1u << kTangent)) glVertexAttrib4f(kTangent, 0, 0, 0, 1);
+    if (m.missing & (1u << kUv)) glVertexAttrib2f(kUv, 0, 0);
+    if (m.missing & (1u << kColor)) glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    if (m.missing & (1u << kJoints)) glVertexAttribI4ui(kJoints, 0, 0, 0, 0);
+    if (m.missing & (1u << kWeights)) glVertexAttrib4f(kWeights, 1, 0, 0, 0);
+    if (p.instanceBuffer) {
+      glBindBuffer(GL_ARRAY_BUFFER, p.instanceBuffer);
+      for (unsigned c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(kInstance + c);
+        glVertexAttribPointer(kInstance + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(sizeof(glm::vec4) * c));
+        glVertexAttribDivisor(kInstance + c, 1);
+      }
+    } else {
+      for (unsigned c = 0; c < 4; ++c) {
+        glDisableVertexAttribArray(kInstance + c);
+        glVertexAttrib4fv(kInstance + c, glm::value_ptr(item.model[int(c)]));
+      }
+    }
+    const Submesh& sm = m.submeshes[size_t(submesh)];
+    uint32_t first = std::min(sm.firstIndex, m.indexCount);
+    uint32_t count = std::min(sm.indexCount, m.indexCount - first);
+    if (count == 0) return;
+    GLenum type = m.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    auto* offset = reinterpret_cast<void*>(size_t(first) * (m.shortIndices ? 2 : 4));
+    if (p.instanceBuffer)
+      glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), type, offset, p.instanceCount);
+    else
+      glDrawElements(GL_TRIANGLES, GLsizei(count), type, offset);
+  }
+
+  static void bindTexture(int unit, GLuint t) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, t);
+  }
+
+  std::unique_ptr<Context> ctx_;  // first member: outlives every GL object below
+  std::unique_ptr<ShaderLibrary> shaders_;
+  std::unique_ptr<MeshCache> meshes_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<UiPass> ui_;
+  GLuint fbo_ = 0, rbo_[2] = {};
+  glm::ivec2 targetSize_{0};
+  uint64_t frame_ = 0, passStamp_ = 0;
+  int textureLimit_ = 0;
+
+  std::vector<Prepared> prepared_;
+  std::vector<GLuint> jointPool_, instancePool_;
+  std::vector<int> jointRows_;
+  std::vector<glm::mat4> jointScratch_;
+
+  int lightCount_ = 0, shadowLight_ = -1;
+  glm::vec4 lightPos_[kMaxLights] = {}, lightColor_[kMaxLights] = {}, lightSpot_[kMaxLights] = {};
+  glm::vec3 skyAmbient_{0}, groundAmbient_{0}, shadowDir_{0, -1, 0};
+
+  GLuint shadowMap_ = 0, shadowFbo_ = 0, dummyShadow_ = 0;
+  glm::mat4 shadowMatrix_{1};
+  float shadowNormalOffset_ = 0;
+  bool shadowsOn_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height, std::string* error) {
+  auto ctx = createOffscreenContext(error);
+  if (!ctx) return nullptr;
+  auto r = std::make_unique<GlRenderer>(std::move(ctx));
+  if (!r->init(width, height, error)) return nullptr;
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow, std::string* error) {
+  auto ctx = createWindowContext(sdlWindow, error);
+  if (!ctx) return nullptr;
+  auto r = std::make_unique<GlRenderer>(std::move(ctx));
+  if (!r->init(0, 0, error)) return nullptr;
+  return r;
+}
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+// GPU copies of meshes and images, made once and kept while they are drawn. A mesh is known by
+// its address, serial and revision; an image by its address, its owner still being alive,
+// its revision and its use. Whoever changes one in place bumps its revision. Copies not drawn
+// for a while, and copies of images that are gone, are freed.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/render/model.h"
+
+namespace eng::gl {
+
+// Vertex attribute locations shared with mesh.vert.
+enum Attribute : unsigned {
+  kPosition, kNormal, kTangent, kUv, kColor, kJoints, kWeights, kInstance /* 4 columns */,
+  kAttributeCount = kInstance
+};
+
+struct GpuMesh {
+  unsigned vao = 0;
+  unsigned buffers[kAttributeCount + 1] = {};  // one per attribute, then the indices
+  unsigned morphTexture = 0;  // RGBA32F, kMorphWidth texels a row (see mesh.vert)
+  uint64_t revision = 0, serial = 0;
+  uint32_t vertexCount = 0, indexCount = 0;
+  bool shortIndices = false;
+  bool hasJoints = false;
+  int shapeCount = 0;
+  unsigned missing = 0;  // bit per attribute the mesh lacks: drawn with a constant value
+  std::vector<Submesh> submeshes;
+  uint64_t lastUsed = 0;
+};
+constexpr int kMorphWidth = 2048;
+
+class MeshCache {
+ public:
+  MeshCache() = default;
+  MeshCache(const MeshCache&) = delete;
+  MeshCache& operator=(const MeshCache&) = delete;
+  ~MeshCache();
+  // Uploads on first use and after a change; null for a mesh with no triangles.
+  const GpuMesh* get(const MeshData& mesh, uint64_t frame);
+  void evictIdle(uint64_t frame, uint64_t idleFrames);
+  size_t size() const { return meshes_.size(); }
+
+ private:
+  std::unordered_map<const MeshData*, GpuMesh> meshes_;
+};
+
+// Scene textures are colours (sRGB) and lose `limit` mip levels; data textures (normal maps)
+// are linear and lose levels too; both repeat. Interface textures are linear at full size,
+// so glyph atlases keep their coverage values exact, and clamp at their edges.
+enum class TextureUse { Scene, Data, Interface };
+
+class TextureCache {
+ public:
+  TextureCache() = default;
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  ~TextureCache();
+  // 0 for a null or empty image.
+  unsigned get(const std::shared_ptr<const Image>& image, TextureUse use, int limit,
+               uint64_t frame);
+  // 1x1 stand-ins for missing textures: white, flat normal, fully transparent.
+  unsigned white();
+  unsigned flatNormal();
+  unsigned clear();
+  void evictIdle(uint64_t frame, uint64_t idleFrames);
+  size_t size() const { return textures_.size(); }
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Image> owner;  // expired: the address now belongs to another image
+    unsigned id = 0;
+    uint64_t revision = 0;
+    int width = 0, height = 0, limit = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct KeyHash {
+    size_t operator()(const std::pair<const Image*, TextureUse>& k) const {
+      return std::hash<const void*>()(k.first) ^ static_cast<size_t>(k.second);
+    }
+  };
+  std::unordered_map<std::pair<const Image*, TextureUse>, Entry, KeyHash> textures_;
+  unsigned white_ = 0, flat_ = 0, clear_ = 0;
+};
+
+// Halves an RGBA8 image `levels` times with a box filter (never below 1 pixel).
+Image downscale(const Image& image, int levels);
+// Per-vertex tangents (xyz, handedness in w) from positions, normals and uvs.
+std::vector<glm::vec4> computeTangents(const MeshData& mesh);
+
+}  // namespace eng::gl

@@ -1,0 +1,34 @@
+#include "platform/render/render_system.h"
+
+#include <vector>
+
+#include "platform/render/components.h"
+#include "platform/render/frame.h"
+#include "platform/render/renderer.h"
+
+namespace eng {
+
+namespace {
+std::vector<FrameContributor>& contributors() {
+  static std::vector<FrameContributor> list;
+  return list;
+}
+}  // namespace
+
+void addFrameContributor(FrameContributor c) {
+  if (c) contributors().push_back(std::move(c));
+}
+void clearFrameContributors() { contributors().clear(); }
+
+void buildFrame(World& world, FrameDesc& out) {
+  gatherFrame(world, out);
+  for (auto& c : contributors()) c(world, out);
+}
+
+void renderFrame(World& world, Renderer& renderer) {
+  FrameDesc frame;
+  buildFrame(world, frame);
+  renderer.draw(frame);
+}
+
+}  // namespace eng

@@ -1,0 +1,194 @@
+// "MainMenu": the way into every mode, the options panel, music and sound switches, quitting.
+#include "career/options.h"
+#include "career/scene_loaders.h"
+#include "career/small_behaviours.h"
+#include "fighter/look_keys.h"
+#include "platform/render/components.h"
+#include "scenes/game.h"
+#include "scenes/kit/theme.h"
+#include "scenes/kit/widget_kit.h"
+#include "scenes/menus/options_panel.h"
+
+namespace game {
+
+namespace {
+using kit::at;
+
+struct ModeEntry {
+  const char* object;
+  kit::Words words;
+  const char* scene;
+  enum Loader { Menu, League, Selection } loader;
+};
+
+// The modes, top to bottom; the career is the main action.
+const ModeEntry kModes[] = {
+    {"CareerButton", {"Career", "menu.career"}, "Carreer", ModeEntry::Menu},
+    {"QuickFightButton", {"Quick Fight", "menu.quickfight"}, "NewPlayerSelection",
+     ModeEntry::Selection},
+    {"LeagueButton", {"League", "menu.league"}, "League", ModeEntry::League},
+    {"TournamentButton", {"Tournament", "menu.tournament"}, "Tournament", ModeEntry::Menu},
+    {"ChallengeButton", {"Challenge", "menu.challenge"}, "Challange", ModeEntry::Menu},
+    {"GymButton", {"Gym", "menu.gym"}, "Gym", ModeEntry::Menu},
+    {"StoreButton", {"Store", "menu.store"}, "Store", ModeEntry::Menu},
+};
+
+struct Loaders {
+  career::LoadMenuScene* menu;
+  career::LoadMenuScene* league;
+  career::LoadLevel* selection;
+};
+
+Loaders makeLoaders(eng::Object& logic, const kit::LoadingScreen& loading,
+                    eng::Object& refusal) {
+  auto& menu = logic.add<career::LoadMenuScene>();
+  auto& league = logic.add<career::LoadMenuScene>();
+  league.ChampionBool = true;
+  league.ChampionBorder = &refusal;
+  auto& selection = logic.add<career::LoadLevel>();
+  selection.SelectionSceneBool = true;
+  for (career::LoaderBase* l : std::initializer_list<career::LoaderBase*>{&menu, &league, &selection}) {
+    l->LoadingScreen = loading.screen;
+    l->LoadingCircle = loading.circle;
+  }
+  return {&menu, &league, &selection};
+}
+
+void buildModeColumn(eng::Object& root, const Loaders& loaders) {
+  float y = -170;
+  bool first = true;
+  for (const auto& m : kModes) {
+    kit::Style style = first ? kit::Style::Primary : kit::Style::Secondary;
+    float h = first ? 84 : 64;
+    auto& b = kit::button(root, m.object, at(0, 1, kit::theme::kMargin + 10, y, 330, h, 0, 1),
+                          m.words, style);
+    eng::Behaviour* target = loaders.menu;
+    if (m.loader == ModeEntry::League) target = loaders.league;
+    if (m.loader == ModeEntry::Selection) target = loaders.selection;
+    b.onClick(target, "LoadLevelFunc", std::string(m.scene));
+    y -= h + 10;
+    first = false;
+  }
+}
+
+// The refusal notice of the league entry: it needs the title or an owned store fighter.
+eng::Object& buildLeagueRefusal(eng::Object& root) {
+  auto& shade = kit::modal(root, "ChampionBorder");
+  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 620, 280));
+  kit::text(box.object(), "Message", at(0.5f, 0.62f, 0, 0, 540, 130),
+            {"Win the career title or buy a fighter in the store to enter the league.",
+             "menu.league.locked"},
+            28, kit::theme::kText);
+  auto& ok = kit::button(box.object(), "ChampionBorderOK", at(0.5f, 0, 0, 30, 220, 64, 0.5f, 0),
+                         {"OK", "common.ok"}, kit::Style::Primary);
+  auto& hide = shade.add<career::DisableGameObject>();
+  ok.onClick(&hide, "DisableGOFunc");
+  shade.setActive(false);
+  return shade;
+}
+
+void buildQuitQuestion(eng::Object& root, eng::Object& logic, eng::Button& quit) {
+  auto& shade = kit::modal(root, "QuitQuestion");
+  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 560, 260));
+  kit::text(box.object(), "Question", at(0.5f, 0.66f, 0, 0, 500, 90),
+            {"Leave the game?", "menu.quit.question"}, 34, kit::theme::kText);
+  auto& ask = logic.add<career::AskBack>();
+  ask.QuestionBorder = &shade;
+  auto& exit = logic.add<career::EXITgame>();
+  auto& yes = kit::button(box.object(), "QuitYes", at(0.5f, 0, -120, 30, 200, 64, 0.5f, 0),
+                          {"Quit", "menu.quit.yes"}, kit::Style::Red);
+  yes.onClick(&exit, "ExitGame");
+  auto& no = kit::button(box.object(), "QuitNo", at(0.5f, 0, 120, 30, 200, 64, 0.5f, 0),
+                         {"Stay", "menu.quit.no"}, kit::Style::Secondary);
+  no.onClick(&ask, "HideQuestionBorderFunc");
+  quit.onClick(&ask, "QuestionBorderFunction");
+  shade.setActive(false);
+}
+
+void buildSwitches(eng::Object& root, eng::Object& logic, eng::Button& music, eng::Button& sound) {
+  auto& m = music.object().add<career::MusicOn>();
+  m.label = music.object().findChild("Caption")->get<eng::TextWidget>();
+  m.image = music.object().findChild("Lamp")->get<eng::ImageWidget>();
+  music.onClick(&m, "MusicOnBtnClick");
+  auto& s = sound.object().add<career::SoundsOffBtn>();
+  s.label = sound.object().findChild("Caption")->get<eng::TextWidget>();
+  s.image = sound.object().findChild("Lamp")->get<eng::ImageWidget>();
+  sound.onClick(&s, "SoundONBtnClick");
+  (void)root;
+  (void)logic;
+}
+
+// While the first tutorial has not been played, the menu leads there first.
+void buildFirstTimeWelcome(eng::World& w, eng::Object& root, career::LoadMenuScene& loader) {
+  if (w.store().get(keys::FirstTime) != 0) return;
+  auto& shade = kit::modal(root, "FirstTimeWelcome");
+  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 660, 320));
+  kit::text(box.object(), "Title", at(0.5f, 0.78f, 0, 0, 600, 60),
+            {"Welcome to the ring", "menu.welcome.title"}, 40, kit::theme::kGold);
+  kit::text(box.object(), "Body", at(0.5f, 0.5f, 0, 0, 580, 90),
+            {"Learn to punch, guard and dodge before your first fight.", "menu.welcome.body"}, 26,
+            kit::theme::kText);
+  auto& go = kit::button(box.object(), "StartTutorial", at(0.5f, 0, 0, 30, 300, 72, 0.5f, 0),
+                         {"Start the tutorial", "menu.welcome.start"}, kit::Style::Primary);
+  go.onClick(&loader, "LoadLevelFunc", std::string("Tutorial"));
+}
+
+}  // namespace
+
+void registerMainMenu() {
+  eng::World::registerScene("MainMenu", {[](eng::Preload& p) {
+                                           p.textures = {"UI/MenuBackdrop", "UI/Loading"};
+                                           p.sounds = {"Music/MenuLoop", "Sounds/Click"};
+                                         },
+                                         [](eng::World& w) {
+    auto& logic = w.create("MenuLogic");
+    logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+    auto& camObj = w.create("Main Camera");
+    camObj.setPosition({0, 1.5f, -4});
+    auto& cam = camObj.add<eng::Camera>();
+    cam.background = {0.03f, 0.03f, 0.04f, 1};
+
+    auto& root = kit::canvas(w, "Canvas");
+    auto& backdrop = kit::fill(root, "Backdrop");
+    auto& bg = backdrop.add<eng::ImageWidget>();
+    bg.setSprite("UI/MenuBackdrop");
+    bg.raycastTarget = false;
+    bg.preserveAspect = false;
+
+    auto& title = kit::image(root, "Title", at(0, 1, kit::theme::kMargin, -18, 330, 129, 0, 1),
+                             {1, 1, 1, 1}, "UI/TitleLogo");
+    title.preserveAspect = true;
+
+    auto loading = kit::loadingScreen(w);
+    auto& refusal = buildLeagueRefusal(root);
+    Loaders loaders = makeLoaders(logic, loading, refusal);
+    buildModeColumn(root, loaders);
+
+    // Bottom right: customise, then the small round buttons.
+    auto& customise = kit::button(root, "CustomizeButton",
+                                  at(1, 0, -kit::theme::kMargin, 120, 300, 72, 1, 0),
+                                  {"Customize fighter", "menu.customize"}, kit::Style::Blue);
+    customise.onClick(loaders.menu, "LoadLevelFunc", std::string("Customize"));
+    float x = -kit::theme::kMargin;
+    auto icon = [&](const char* name, const char* glyph, const char* caption) -> eng::Button& {
+      auto& b = kit::iconButton(root, name, at(1, 0, x, kit::theme::kMargin, 86, 76, 1, 0), glyph,
+                                caption);
+      x -= 96;
+      return b;
+    };
+    auto& quit = icon("QuitButton", kit::icon::kPower, "Quit");
+    auto& options = icon("OptionsButton", kit::icon::kGear, "Options");
+    auto& sound = icon("SoundButton", kit::icon::kVolume, "Sound");
+    auto& music = icon("MusicButton", kit::icon::kMusic, "Music");
+    auto& tutorial = icon("TutorialButton", kit::icon::kQuestion, "Tutorial");
+    tutorial.onClick(loaders.menu, "LoadLevelFunc", std::string("Tutorial"));
+    buildSwitches(root, logic, music, sound);
+
+    auto& panel = buildOptionsPanel(root, logic);
+    options.onClick(&panel, "ShowOptionsMenu");
+    buildQuitQuestion(root, logic, quit);
+    buildFirstTimeWelcome(w, root, *loaders.menu);
+  }});
+}
+
+}  // namespace game
