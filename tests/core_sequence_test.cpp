@@ -1,6 +1,9 @@
 // Life cycle, sequences and time scale of the scene core.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
@@ -86,4 +89,68 @@ TEST(SceneCore, ReferencesReadEmptyOnceDestroyedAndSceneStartsAtTimeScaleOne) {
   ref.setActive(true);  // harmless on an empty reference
   w->loadScene("CoreRefs");
   EXPECT_EQ(w->timeScale(), 1.0f);
+}
+
+namespace {
+struct Receiver : Behaviour {
+  BEHAVIOUR_NAME(Receiver)
+  int calls = 0;
+  std::string last;
+  Receiver() {
+    expose("ReCalc", &Receiver::ReCalc);
+    expose("Named", &Receiver::Named);
+  }
+  void ReCalc() { ++calls; }
+  void Named(const std::string& s) { last = s; }
+};
+}  // namespace
+
+TEST(SceneCore, MessagesReachOperationsByNameAndWrongWiringFailsAtOnce) {
+  World::registerScene("CoreMessages", {nullptr, [](World& w) { w.create("r").add<Receiver>(); }});
+  auto w = makeWorld();
+  w->loadScene("CoreMessages");
+  auto* o = w->find("r");
+  EXPECT_TRUE(o->sendMessage("ReCalc"));
+  EXPECT_FALSE(o->sendMessage("Nobody"));
+  EXPECT_EQ(o->get<Receiver>()->calls, 1);
+  o->get<Receiver>()->call("Named", std::string("x"));
+  EXPECT_EQ(o->get<Receiver>()->last, "x");
+  EXPECT_THROW(o->get<Receiver>()->checkOperation("Missing", ArgKind::None), WiringError);
+  EXPECT_THROW(o->get<Receiver>()->checkOperation("Named", ArgKind::Int), WiringError);
+}
+
+TEST(SceneCore, TemplatesCloneAndKeptObjectsOutliveTheScene) {
+  World::registerTemplate("CoreLoop", [](Object& o) { o.add<Receiver>(); });
+  World::registerScene("CoreKeep", {nullptr, [](World& w) {
+                                      if (!w.findIncludingHidden("CoreLoop(Clone)"))
+                                        w.keepAcrossLoads(&w.instantiate("CoreLoop"));
+                                      w.create("plain");
+                                    }});
+  auto w = makeWorld();
+  w->loadScene("CoreKeep");
+  ObjectRef kept = w->find("CoreLoop(Clone)");
+  ObjectRef plain = w->find("plain");
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(kept->get<Receiver>());
+  w->loadScene("CoreKeep");
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(plain);
+  EXPECT_EQ(w->findAll<Receiver>().size(), 1u);  // one loop, never two
+}
+
+TEST(SceneCore, BackgroundLoadReportsProgressAndSwitchesAtAFrameEnd) {
+  World::registerScene("CoreTarget", {[](Preload& p) { p.texts = {"localization"}; },
+                                      [](World& w) { w.create("arrived"); }});
+  auto w = makeWorld();
+  w->setBackgroundLoads(true);
+  auto load = w->loadSceneAsync("CoreTarget");
+  EXPECT_FALSE(w->loadSceneAsync("CoreTarget")->scene.empty());
+  for (int i = 0; i < 600 && !load->done; ++i) {
+    w->step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(load->done);
+  EXPECT_EQ(load->progress, 1.0f);
+  EXPECT_NE(w->find("arrived"), nullptr);
+  EXPECT_TRUE(w->loadSceneAsync("NoSuchScene")->failed);
 }

@@ -210,7 +210,7 @@ TEST_F(FightTest, HeavyMovesQueueByTheirOwnRulesOnEachSide) {
   f.p1.in->LeftJab();  // a move plays; the computer is locked
   f.p1.in->HardKick1();
   EXPECT_EQ(f.p1.in->AttackList, (std::vector<int>{33}));
-  f.p2.in->HardKick2();    // the computer drops a hard kick it cannot start
+  f.p2.in->HardKick2();       // the computer drops a hard kick it cannot start
   f.p2.in->SuperFrontKick();  // locked: it only locks player 1
   EXPECT_TRUE(f.p2.in->AttackList.empty());
   EXPECT_TRUE(f.p1.in->CantAttackBool);

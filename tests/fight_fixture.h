@@ -39,7 +39,7 @@ class Probe : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(Probe)
   std::vector<std::string> calls;
-  std::vector<int> wins;       // Win's argument: 1 when player 1 lost
+  std::vector<int> wins;             // Win's argument: 1 when player 1 lost
   std::vector<double> startFightAt;  // game time of each StartFight
   std::vector<float> shakes;
   Probe() {
@@ -185,8 +185,8 @@ class FightTest : public ::testing::Test {
     return o;
   }
 
-  eng::Object& collider(eng::World& w, const std::string& name, eng::Object* parent,
-                        glm::vec3 at, float radius, const std::string& tag = "") {
+  eng::Object& collider(eng::World& w, const std::string& name, eng::Object* parent, glm::vec3 at,
+                        float radius, const std::string& tag = "") {
     eng::Object& o = w.create(name, parent);
     o.setTag(tag);
     o.setPosition(at);

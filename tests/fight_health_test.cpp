@@ -67,7 +67,7 @@ TEST_F(FightTest, TwoEmptyingsKnockDownAndTheThirdKnocksOutWithLifeLeft) {
     SCOPED_TRACE(n);
     h.StartKoBar(f.p2.object);
     ASSERT_TRUE(h.koBarShown());
-    h.GetLife(-1, HitKind::Body);  // not counted
+    h.GetLife(-1, HitKind::Body);    // not counted
     h.GetLife(-181, HitKind::Body);  // body blows: no cut reopens the bar
     EXPECT_EQ(h.KoCounterInt, n);
     if (n < 3) {

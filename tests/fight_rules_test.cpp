@@ -31,8 +31,8 @@ TEST(FightRules, BlockedDamageShrinksWithDefenceAndNeverHeals) {
   struct Case {
     float damage, rage, defense, expected;
   } cases[] = {
-      {10, 1, 50, 3},     {10, 1.5f, 0, 7.5f}, {10, 1, 100, 1},
-      {10, 1, 125, 0},    {10, 1, 150, 0},     {10, 2, 400, 0},  // would be negative
+      {10, 1, 50, 3},  {10, 1.5f, 0, 7.5f}, {10, 1, 100, 1},
+      {10, 1, 125, 0}, {10, 1, 150, 0},     {10, 2, 400, 0},  // would be negative
   };
   for (auto c : cases)
     EXPECT_FLOAT_EQ(blockedDamage(c.damage, c.rage, c.defense), c.expected) << c.defense;
@@ -96,8 +96,8 @@ TEST(FightRules, SuperButtonCyclesAndTheirFallbacksOnShortLists) {
     std::vector<int> indices;  // of presses 0, 1, 2, 3
   } cases[] = {
       {&first, 8, {0, 3, 7, 0}}, {&second, 8, {4, 1, 4, 1}}, {&third, 8, {2, 5, 6, 2}},
-      {&first, 3, {0, 0, 0, 0}}, {&first, 5, {0, 3, 0, 0}}, {&second, 4, {1, 1, 1, 1}},
-      {&third, 3, {2, 2, 2, 2}}, {&third, 6, {2, 5, 2, 2}}, {&third, 2, {-1, -1, -1, -1}},
+      {&first, 3, {0, 0, 0, 0}}, {&first, 5, {0, 3, 0, 0}},  {&second, 4, {1, 1, 1, 1}},
+      {&third, 3, {2, 2, 2, 2}}, {&third, 6, {2, 5, 2, 2}},  {&third, 2, {-1, -1, -1, -1}},
   };
   for (auto& c : cases)
     for (int press = 0; press < 4; ++press)
@@ -125,8 +125,8 @@ TEST(FightRules, EnergyStaysWithinZeroAndTheCapAndTheCapShrinksWhileExhausted) {
   EXPECT_FLOAT_EQ(changeEnergy(10, -20, 100), 0);
   EXPECT_FLOAT_EQ(changeEnergy(90, 200, 100), 100);
   EXPECT_FLOAT_EQ(poolBite(24, 100, 100, false), 99.925f);
-  EXPECT_FLOAT_EQ(poolBite(25, 100, 100, false), 100);     // not exhausted
-  EXPECT_FLOAT_EQ(poolBite(10, 100, 100, true), 100);      // the challenge keeps its cap
+  EXPECT_FLOAT_EQ(poolBite(25, 100, 100, false), 100);      // not exhausted
+  EXPECT_FLOAT_EQ(poolBite(10, 100, 100, true), 100);       // the challenge keeps its cap
   EXPECT_FLOAT_EQ(poolBite(10, 59.9f, 100, false), 59.9f);  // no bite below 60
   float cap = 100;
   int bites = 0;

@@ -126,11 +126,12 @@ TEST_F(RenderComponents, ShownRenderersAndLightsBecomeItemsAndLights) {
 TEST_F(RenderComponents, ASkinnedRendererTakesItsJointsFromTheAnimator) {
   // Two joints a unit apart; the mesh hangs in the rest pose where the animator's object is.
   auto sk = std::make_shared<eng::Skeleton>();
-  sk->names = {"Root", "Arm"};
-  sk->parents = {-1, 0};
-  sk->bindPose.resize(2);
-  sk->bindPose[1].position = {0, 1, 0};
-  sk->inverseBind = {glm::mat4(1), glm::translate(glm::mat4(1), glm::vec3(0, -1, 0))};
+  for (int j = 0; j < 2; ++j) {
+    sk->names.push_back(j ? "Arm" : "Root");
+    sk->parents.push_back(j - 1);
+    sk->bindPose.emplace_back().position = {0, float(j), 0};
+    sk->inverseBind.push_back(glm::translate(glm::mat4(1), glm::vec3(0, -j, 0)));
+  }
   auto model = std::make_shared<eng::Model>();
   model->meshes.push_back(rendertest::box(glm::vec3(0.5f)));
   model->skeleton = sk;

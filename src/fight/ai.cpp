@@ -49,9 +49,14 @@ float AI::distance() const {
 
 void AI::AgressionFunc() {
   switch (rules::drawMode(eng::Random::game())) {
-    case 1: AgressivTrigger(); break;
-    case 2: DefensivTrigger(); break;
-    default: break;  // keeps the current values
+    case 1:
+      AgressivTrigger();
+      break;
+    case 2:
+      DefensivTrigger();
+      break;
+    default:
+      break;  // keeps the current values
   }
 }
 
@@ -78,20 +83,25 @@ void AI::RandomHits() {
   // A hit total that is a multiple of nine (0 included) brings the next super kick.
   if ((in->TotalKicks + in->TotalPunches) % 9 == 0) {
     switch (SpecialKickCounter) {
-      case 0: in->SuperKick1(); break;
-      case 1: in->SuperKick2(); break;
-      default: in->SuperKick3(); break;
+      case 0:
+        in->SuperKick1();
+        break;
+      case 1:
+        in->SuperKick2();
+        break;
+      default:
+        in->SuperKick3();
+        break;
     }
     SpecialKickCounter = (SpecialKickCounter + 1) % 3;
     return;
   }
   using Op = void (InputScript::*)();
   static constexpr Op kPunches[] = {
-      &InputScript::LeftJab,          &InputScript::LeftHook,     &InputScript::LeftUppercut,
-      &InputScript::RightJab,         &InputScript::RightHook,    &InputScript::RightUppercut,
-      &InputScript::LeftJabBody,      &InputScript::LeftHookBody, &InputScript::LeftUppercutBody,
-      &InputScript::RightJabBody,     &InputScript::RightHookBody,
-      &InputScript::RightUppercutBody};
+      &InputScript::LeftJab,      &InputScript::LeftHook,      &InputScript::LeftUppercut,
+      &InputScript::RightJab,     &InputScript::RightHook,     &InputScript::RightUppercut,
+      &InputScript::LeftJabBody,  &InputScript::LeftHookBody,  &InputScript::LeftUppercutBody,
+      &InputScript::RightJabBody, &InputScript::RightHookBody, &InputScript::RightUppercutBody};
   static constexpr Op kKicks[] = {&InputScript::HardKick1Counter, &InputScript::HardKick2Counter,
                                   &InputScript::HardKick3Counter};
   if (PunchesInt >= 1 && PunchesInt <= 12) {
@@ -111,10 +121,10 @@ void AI::RandomHitsCounter() {
   if (!in) return;
   using Op = void (InputScript::*)();
   static constexpr Op kCounters[] = {
-      &InputScript::LeftJabCounter,      &InputScript::LeftHookCounter,
-      &InputScript::LeftUppercutCounter, &InputScript::RightJabCounter,
-      &InputScript::RightHookCounter,    &InputScript::RightUppercutCounter,
-      &InputScript::LeftJabBodyCounter,  &InputScript::LeftHookBodyCounter,
+      &InputScript::LeftJabCounter,          &InputScript::LeftHookCounter,
+      &InputScript::LeftUppercutCounter,     &InputScript::RightJabCounter,
+      &InputScript::RightHookCounter,        &InputScript::RightUppercutCounter,
+      &InputScript::LeftJabBodyCounter,      &InputScript::LeftHookBodyCounter,
       &InputScript::LeftUppercutBodyCounter, &InputScript::RightJabBodyCounter,
       &InputScript::RightHookBodyCounter,    &InputScript::RightUppercutBodyCounter};
   if (CounterAttackInt >= 1 && CounterAttackInt <= 12)
@@ -129,9 +139,15 @@ void AI::RegularKicksRandomHits() {
   InputScript* in = InputScriptPlayer2.get();
   if (!in) return;
   switch (regularKickCounter) {
-    case 0: in->HardKick1Counter(); break;
-    case 1: in->HardKick2Counter(); break;
-    default: in->HardKick3Counter(); break;
+    case 0:
+      in->HardKick1Counter();
+      break;
+    case 1:
+      in->HardKick2Counter();
+      break;
+    default:
+      in->HardKick3Counter();
+      break;
   }
   regularKickCounter = (regularKickCounter + 1) % 3;
 }

@@ -32,7 +32,7 @@ class AI : public eng::Behaviour {
   eng::ObjectRef Player1;
   eng::ObjectRef PlayerMovementGO;
   bool PracticeBool = false;
-  float PunchInterval = 4, StartPunchInterval = 4;  // seconds between attacks
+  float PunchInterval = 4, StartPunchInterval = 4;              // seconds between attacks
   float CounterAttackChance = 0, StartCounterAttackChance = 0;  // percent
   float PunchTimer = 0, TriggerTimer = 0, LittleDelayF = 0, ComboDoneTimer = 0;
   bool PunchRandomBool = false;  // attack now

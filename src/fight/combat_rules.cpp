@@ -65,7 +65,8 @@ bool dodgeRollSucceeds(float r, float dodgeChance) { return dodgeChance >= r / 6
 int superCycleIndex(const std::vector<int>& cycle, int press, std::size_t listSize) {
   if (cycle.empty() || listSize == 0) return -1;
   int index = cycle[static_cast<std::size_t>(press) % cycle.size()];
-  if (static_cast<std::size_t>(index) >= listSize) index = *std::min_element(cycle.begin(), cycle.end());
+  if (static_cast<std::size_t>(index) >= listSize)
+    index = *std::min_element(cycle.begin(), cycle.end());
   return static_cast<std::size_t>(index) < listSize ? index : -1;
 }
 

@@ -17,8 +17,8 @@ class MotionPlayer : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(MotionPlayer)
   MotionPlayer();
-  eng::ObjectRef PlayerMesh;   // its animator plays the states
-  eng::ObjectRef AudiSourceGO;  // audio source
+  eng::ObjectRef PlayerMesh;            // its animator plays the states
+  eng::ObjectRef AudiSourceGO;          // audio source
   std::string ComeOnSound, WinSoundGO;  // clip paths
   void ComeOnSoundFunc();
   void AngryPunch();
@@ -56,9 +56,9 @@ class HitDetector : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(HitDetector)
   eng::Ref<eng::Collider> OwnHead, OwnBody, OwnLeftLeg, OwnRightLeg;  // ignored
-  eng::ObjectRef Player;  // the owning fighter
-  bool HitOnBool = false;  // armed
-  eng::ObjectRef PlayerAnim, Enemy;  // not used
+  eng::ObjectRef Player;                                              // the owning fighter
+  bool HitOnBool = false;                                             // armed
+  eng::ObjectRef PlayerAnim, Enemy;                                   // not used
   void OnTriggerEnter(eng::Collider& other) override;
 };
 

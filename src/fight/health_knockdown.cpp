@@ -67,8 +67,8 @@ eng::Sequence HealthScript::Player2Down(int kind) {
   KOTextGO.setActive(true);
   Message(GameLogicGO, "DisableAnimations");
   // Gets up by itself: slower and later after the second knock-down.
-  const bool front = kind == static_cast<int>(HitKind::HeadLeft) ||
-                     kind == static_cast<int>(HitKind::Body);
+  const bool front =
+      kind == static_cast<int>(HitKind::HeadLeft) || kind == static_cast<int>(HitKind::Body);
   const bool first = KoCounterInt <= 1;
   if (auto* in = input(); in && in->PlayerAnim) {
     in->PlayerAnim->Play(front ? "GetUpFront" : "GetUpBack");

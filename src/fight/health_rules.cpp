@@ -15,23 +15,33 @@ float poolBite(float energy, float cap, float maxPool, bool challenge) {
 
 int lateCutTexture(HitKind kind) {
   switch (kind) {
-    case HitKind::HeadLeft: return 5;
-    case HitKind::HeadRight: return 6;
+    case HitKind::HeadLeft:
+      return 5;
+    case HitKind::HeadRight:
+      return 6;
     case HitKind::Uppercut:
-    case HitKind::Front: return 4;
-    default: return 0;
+    case HitKind::Front:
+      return 4;
+    default:
+      return 0;
   }
 }
 
 const char* knockOutState(HitKind kind) {
   switch (kind) {
-    case HitKind::HeadLeft: return "LeftHitKO";
-    case HitKind::HeadRight: return "RightHitKO";
+    case HitKind::HeadLeft:
+      return "LeftHitKO";
+    case HitKind::HeadRight:
+      return "RightHitKO";
     case HitKind::Uppercut:
-    case HitKind::Front: return "FrontHitKO";
-    case HitKind::Body: return "StromatchKO";
-    case HitKind::HeavyHead: return "HardRightKO";
-    default: return "";
+    case HitKind::Front:
+      return "FrontHitKO";
+    case HitKind::Body:
+      return "StromatchKO";
+    case HitKind::HeavyHead:
+      return "HardRightKO";
+    default:
+      return "";
   }
 }
 

@@ -104,12 +104,10 @@ void HealthScript::Restart() {
     KoBarSizeCur = KoBarSizeStart;
     setWidth(KoBar, KoBarSizeStart);
     auto* opponent = controllerOf(Player1Bool ? Player2GO : Player1GO);
-    const float thirdPunch = opponent && opponent->AttackDamageList.size() > 2
-                                 ? opponent->AttackDamageList[2]
-                                 : 0.0f;
+    const float thirdPunch =
+        opponent && opponent->AttackDamageList.size() > 2 ? opponent->AttackDamageList[2] : 0.0f;
     KoBarMultiplicator =
-        thirdPunch > 0 ? rules::koBarMultiplicatorRestart(KoBarSizeStart, thirdPunch, DefenseF)
-                       : 0;
+        thirdPunch > 0 ? rules::koBarMultiplicatorRestart(KoBarSizeStart, thirdPunch, DefenseF) : 0;
   }
   EnergyPointMultiplicator = perPoint(EnergyBarStartSize, energy);
   energy = 100;
@@ -231,7 +229,7 @@ void HealthScript::KnockOut(int kind) {
     PlayKoState(kind);
   } else if (auto* in = input(); in && in->PlayerAnim) {
     in->PlayerAnim->Play(static_cast<HitKind>(kind) == HitKind::Body ? "StromatchKO"
-                                                                       : "AnyKOFront");
+                                                                     : "AnyKOFront");
   }
   if (!SendKoOnce) {
     SendKoOnce = true;
@@ -242,7 +240,8 @@ void HealthScript::KnockOut(int kind) {
   ResetBothRages();
   if (auto* motion = object().get<MotionPlayer>()) motion->KOAnimation();
   for (const eng::ObjectRef* f : {&Player1GO, &Player2GO})
-    if (auto* in = controllerOf(*f)) in->EnemyBlockChance = in->EnemyBlockChanceBody = in->DodgeChance = 0;
+    if (auto* in = controllerOf(*f))
+      in->EnemyBlockChance = in->EnemyBlockChanceBody = in->DodgeChance = 0;
   if (auto* ai = computer()) ai->CounterAttackChance = 0;
   StartCoroutine(CutTexture(6));
 }

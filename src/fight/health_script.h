@@ -39,11 +39,11 @@ class HealthScript : public eng::Behaviour {
   bool Player1Bool = false;
   eng::Ref<eng::RectTransform> LifeBar, EnergyBar, EnergyPoolBar, KoBar;
   eng::Ref<eng::TextWidget> LifeText, EnergyText;
-  eng::ObjectRef KOBarAll;     // the knock-out bar group
-  eng::ObjectRef GameLogicGO;  // director, round clock, movement, endings, combo buttons
-  eng::ObjectRef Sounds;       // the fight's clip player
-  eng::ObjectRef CriticalSoundGO;  // carries PlayCiticalSound
-  eng::ObjectRef RingMidPos;       // carries MidPosition
+  eng::ObjectRef KOBarAll;               // the knock-out bar group
+  eng::ObjectRef GameLogicGO;            // director, round clock, movement, endings, combo buttons
+  eng::ObjectRef Sounds;                 // the fight's clip player
+  eng::ObjectRef CriticalSoundGO;        // carries PlayCiticalSound
+  eng::ObjectRef RingMidPos;             // carries MidPosition
   eng::Ref<eng::MeshRenderer> BodySkin;  // the body whose "_Overlay" shows cuts
   std::vector<std::shared_ptr<const eng::Image>> Cuts;  // entries 1..6 are used
   eng::ObjectRef SuperPunchBorder;
@@ -80,7 +80,7 @@ class HealthScript : public eng::Behaviour {
   // Negative LifeFloat is damage, positive healing; KO is the hit kind.
   void GetLife(float LifeFloat, int KO);
   void GetLife(float LifeFloat, HitKind kind) { GetLife(LifeFloat, static_cast<int>(kind)); }
-  void GetEnergy(float EnergyLoose);   // with the pool drain
+  void GetEnergy(float EnergyLoose);     // with the pool drain
   void StromatchHit(float EnergyLoose);  // without it (body hits)
   // Opens this fighter's knock-out bar; `player` is this fighter.
   void StartKoBar(eng::Object* player);

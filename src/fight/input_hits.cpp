@@ -34,9 +34,9 @@ namespace {
 // The reaction flags in the order of their kind numbers 1..11.
 using I = InputScript;
 constexpr std::array<bool I::*, 11> kReactions{
-    &I::BodyRightBool,    &I::FrontBool,        &I::UpBool,       &I::RightBool,
-    &I::LeftBool,         &I::HeadKickBoolRight, &I::HeadLeftKickBool, &I::BodyLeftBool,
-    &I::LowKickBool,      &I::BigStromatchHitBool, &I::MidKickBool};
+    &I::BodyRightBool, &I::FrontBool,           &I::UpBool,           &I::RightBool,
+    &I::LeftBool,      &I::HeadKickBoolRight,   &I::HeadLeftKickBool, &I::BodyLeftBool,
+    &I::LowKickBool,   &I::BigStromatchHitBool, &I::MidKickBool};
 }  // namespace
 
 void InputScript::ResetPassivKO(int kind) {
@@ -254,7 +254,8 @@ void InputScript::SetOwnAttacker(bool on) {
 }
 
 void InputScript::ClearOpponentAttacker() {
-  if (auto* mv = movement()) (Player1Bool ? mv->Player2AttackerBool : mv->Player1AttackerBool) = false;
+  if (auto* mv = movement())
+    (Player1Bool ? mv->Player2AttackerBool : mv->Player1AttackerBool) = false;
 }
 
 void InputScript::SetOpponentLayer2(float weight) {

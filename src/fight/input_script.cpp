@@ -170,9 +170,7 @@ float InputScript::Energy() const {
   return h ? h->energy : 0.0f;
 }
 
-int InputScript::AttackParam() const {
-  return PlayerAnim ? PlayerAnim->GetInteger("Attack") : 0;
-}
+int InputScript::AttackParam() const { return PlayerAnim ? PlayerAnim->GetInteger("Attack") : 0; }
 
 void InputScript::SetAttack(int c) {
   if (PlayerAnim) PlayerAnim->SetInteger("Attack", c);
@@ -288,11 +286,20 @@ void InputScript::Update() {
     if (timer > 1.45f) {
       if (auto* mv = movement()) {
         switch (RecordTurnInt) {
-          case 1: mv->TurnAroundLeft = true; break;
-          case 2: mv->TurnAroundRight = true; break;
-          case 3: mv->Player1MovementBool = true; break;
-          case 4: mv->Player2MovementBool = true; break;
-          default: break;
+          case 1:
+            mv->TurnAroundLeft = true;
+            break;
+          case 2:
+            mv->TurnAroundRight = true;
+            break;
+          case 3:
+            mv->Player1MovementBool = true;
+            break;
+          case 4:
+            mv->Player2MovementBool = true;
+            break;
+          default:
+            break;
         }
       }
       RecordTurnInt = 0;
@@ -323,8 +330,7 @@ void InputScript::CounterPunch(Move m) {
   StartPunch(row, row.counterRoll, row.counterLowersBodyGuard, row.counterClearsAgain);
 }
 
-void InputScript::StartPunch(const PunchRow& row, Roll roll, bool lowerBodyGuard,
-                             bool clearAgain) {
+void InputScript::StartPunch(const PunchRow& row, Roll roll, bool lowerBodyGuard, bool clearAgain) {
   if (lowerBodyGuard) MyResetBodyBlock();
   MyResetBlock();
   if (roll == Roll::Head) BlockingCalc();
@@ -379,8 +385,8 @@ void InputScript::CancleAttack() {
 }
 
 void InputScript::ClearListOfRegular() {
-  SuperPunch = static_cast<int>(std::count_if(AttackList.begin(), AttackList.end(),
-                                              [](int c) { return c >= 30; }));
+  SuperPunch = static_cast<int>(
+      std::count_if(AttackList.begin(), AttackList.end(), [](int c) { return c >= 30; }));
   RemovedInt = rules::clearListOfRegular(AttackList);
 }
 

@@ -49,9 +49,9 @@ class InputScript : public eng::Behaviour {
   int PainSoundCounter = 0;
 
   // ---- move state
-  std::vector<int> AttackList;  // the attack queue, oldest first
-  bool CantAttackBool = false;  // the lock the opponent's move start sets
-  float CantAttackTimer = 0;    // seconds
+  std::vector<int> AttackList;   // the attack queue, oldest first
+  bool CantAttackBool = false;   // the lock the opponent's move start sets
+  float CantAttackTimer = 0;     // seconds
   bool AttackAgainBool = false;  // a regular move may start now
   bool NextAttackBool = false;   // a queued move is being taken up
   float SendDamage = 0;          // damage of the move under way
@@ -70,7 +70,7 @@ class InputScript : public eng::Behaviour {
   std::vector<float> AttackDamageLegKicksList;  // hard kicks 0..2, specials 3..9
   std::vector<float> StartAttackDamageList, StartAttackDamageLegKicksList;  // challenge copies
   float DamagePercentage = 100, DamagePercentageKicks = 100;  // percent, from the set-up
-  float PunchesExtraDmg = 1, RegulartKicksExtraDmg = 1;        // skill-tree factors
+  float PunchesExtraDmg = 1, RegulartKicksExtraDmg = 1;       // skill-tree factors
   float PerkPunchDamage = 1, PerkKickDamage = 1, PerkHardKickDamage = 1;  // one-fight perks
   float AddRageDamageValue = 1;  // damage factor of the rage; 1 outside one
 
@@ -116,14 +116,14 @@ class InputScript : public eng::Behaviour {
        MidKickBlockBool = false, LowLegKickBlock = false;  // leg blocks
 
   // ---- guards and block chances
-  bool BlockUPBool = false, BlockDownBool = false;  // this fighter's head, body guard is up
+  bool BlockUPBool = false, BlockDownBool = false;       // this fighter's head, body guard is up
   float EnemyBlockChance = 0, EnemyBlockChanceBody = 0;  // percent: the opponent guards
   float StartBlockChance = 0;
   bool NoBlockBool = false;  // no-guard pause after a guard was released
   float BlockTimer = 0;
   bool BlockHeadBool = false, BlockBodyBool = false;  // guard holds being timed (scene values)
-  float BlockOffChance = 0;  // percent per second
-  float DefenseF = 0;        // shrinks blocked damage
+  float BlockOffChance = 0;                           // percent per second
+  float DefenseF = 0;                                 // shrinks blocked damage
 
   // ---- dodge
   float DodgeChance = 0;

@@ -20,32 +20,47 @@ enum class Extra { None, MidKickLog, NoAgain, CissorKick, LowKick };
 struct DamageEventRow {
   Move move;
   std::array<bool InputScript::*, 3> flags;  // reaction and state flags set, null for none
-  int sound;                                  // StartHardSound 1..3, 0 for none
+  int sound;                                 // StartHardSound 1..3, 0 for none
   Extra extra;
 };
 
 using I = InputScript;
 const std::array<DamageEventRow, 11> kDamageEvents{{
-    {Move::SuperJab, {&I::HeadLegKickRightBool, &I::HeadKickBoolRight, &I::SuperPunchActivBool},
-     1, Extra::None},
-    {Move::SuperHook, {&I::SuperPunchActivBool, &I::HeavyKickActivBool, &I::HeadLegKickRightBool},
-     2, Extra::None},
-    {Move::SuperUppercut, {&I::BigStromatchHitBool, &I::SuperPunchActivBool, nullptr}, 3,
+    {Move::SuperJab,
+     {&I::HeadLegKickRightBool, &I::HeadKickBoolRight, &I::SuperPunchActivBool},
+     1,
      Extra::None},
-    {Move::HardKick1, {&I::LowKickHard1, &I::HeavyKickActivBool, &I::LowKickBool}, 0,
+    {Move::SuperHook,
+     {&I::SuperPunchActivBool, &I::HeavyKickActivBool, &I::HeadLegKickRightBool},
+     2,
+     Extra::None},
+    {Move::SuperUppercut,
+     {&I::BigStromatchHitBool, &I::SuperPunchActivBool, nullptr},
+     3,
+     Extra::None},
+    {Move::HardKick1,
+     {&I::LowKickHard1, &I::HeavyKickActivBool, &I::LowKickBool},
+     0,
      Extra::LowKick},
-    {Move::HardKick2, {&I::HeavyKickActivBool, &I::BodyRightBool, &I::MidKickBool}, 0,
-     Extra::None},
+    {Move::HardKick2, {&I::HeavyKickActivBool, &I::BodyRightBool, &I::MidKickBool}, 0, Extra::None},
     {Move::HardKick3, {&I::HeavyKickActivBool, &I::HeadLegKickRightBool, nullptr}, 0, Extra::None},
-    {Move::SuperMidKick, {&I::BigStromatchHitBool, &I::SuperPunchActivBool, nullptr}, 3,
+    {Move::SuperMidKick,
+     {&I::BigStromatchHitBool, &I::SuperPunchActivBool, nullptr},
+     3,
      Extra::MidKickLog},
-    {Move::SuperFrontKick, {&I::BigStromatchHitBool, &I::SuperPunchActivBool, &I::BodyPunchBool},
-     3, Extra::None},
-    {Move::SuperJumpKick, {&I::HeadLeftKickBool, &I::HeadKickBoolRight, &I::SuperPunchActivBool},
-     3, Extra::NoAgain},
+    {Move::SuperFrontKick,
+     {&I::BigStromatchHitBool, &I::SuperPunchActivBool, &I::BodyPunchBool},
+     3,
+     Extra::None},
+    {Move::SuperJumpKick,
+     {&I::HeadLeftKickBool, &I::HeadKickBoolRight, &I::SuperPunchActivBool},
+     3,
+     Extra::NoAgain},
     {Move::SuperCissorKick, {&I::SuperPunchActivBool, nullptr, nullptr}, 3, Extra::CissorKick},
-    {Move::SuperStitchKick, {&I::HeadLeftKickBool, &I::HeadKickBoolRight, &I::SuperPunchActivBool},
-     3, Extra::NoAgain},
+    {Move::SuperStitchKick,
+     {&I::HeadLeftKickBool, &I::HeadKickBoolRight, &I::SuperPunchActivBool},
+     3,
+     Extra::NoAgain},
 }};
 
 const DamageEventRow* damageEventRow(Move m) {
@@ -68,10 +83,17 @@ void InputScript::RequestHeavy(Move m) {
     bool queue = true, lock = q.lock;
     if (!Player1Bool) {
       switch (q.computer) {
-        case ComputerQueue::Queue: break;
-        case ComputerQueue::QueueWhileAtMostOne: queue = AttackList.size() <= 1; break;
-        case ComputerQueue::LockOnly: queue = false; break;
-        case ComputerQueue::Nothing: queue = lock = false; break;
+        case ComputerQueue::Queue:
+          break;
+        case ComputerQueue::QueueWhileAtMostOne:
+          queue = AttackList.size() <= 1;
+          break;
+        case ComputerQueue::LockOnly:
+          queue = false;
+          break;
+        case ComputerQueue::Nothing:
+          queue = lock = false;
+          break;
       }
     }
     if (queue) AttackList.push_back(code(m));
@@ -80,10 +102,18 @@ void InputScript::RequestHeavy(Move m) {
   // The button that asked for it goes, whether the move started or waits.
   if (Player1Bool) {
     switch (row.comboButton) {
-      case 1: HideUIComboButton1(); break;
-      case 2: HideUIComboButton2(); break;
-      case 3: HideUIComboButton3(); break;
-      default: HideUiBtn(); break;
+      case 1:
+        HideUIComboButton1();
+        break;
+      case 2:
+        HideUIComboButton2();
+        break;
+      case 3:
+        HideUIComboButton3();
+        break;
+      default:
+        HideUiBtn();
+        break;
     }
   }
 }
@@ -107,11 +137,20 @@ void InputScript::RunSteps(const HeavyRow& row, const Steps& steps) {
   auto* oa = otherAnim();
   for (const StepArg& s : steps) {
     switch (s.step) {
-      case Step::End: return;
-      case Step::GuardHead: MyResetBlock(); break;
-      case Step::GuardBody: MyResetBodyBlock(); break;
-      case Step::RollHead: BlockingCalc(); break;
-      case Step::RollBody: BlockingBodyCalc(); break;
+      case Step::End:
+        return;
+      case Step::GuardHead:
+        MyResetBlock();
+        break;
+      case Step::GuardBody:
+        MyResetBodyBlock();
+        break;
+      case Step::RollHead:
+        BlockingCalc();
+        break;
+      case Step::RollBody:
+        BlockingBodyCalc();
+        break;
       case Step::HalvedRollBody:
         EnemyBlockChance /= 2;
         EnemyBlockChanceBody /= 2;
@@ -137,17 +176,29 @@ void InputScript::RunSteps(const HeavyRow& row, const Steps& steps) {
             ai->ComboDoneTimer = s.value;  // pauses 1.25 - value seconds
           }
         break;
-      case Step::Again: AttackAgainBool = false; break;
-      case Step::StopAnim: StopAnimOnHit(); break;
-      case Step::SetAttack: SetAttack(code(row.move)); break;
-      case Step::Lock: LockOpponent(); break;
-      case Step::Layer: SetOpponentLayer2(1); break;
+      case Step::Again:
+        AttackAgainBool = false;
+        break;
+      case Step::StopAnim:
+        StopAnimOnHit();
+        break;
+      case Step::SetAttack:
+        SetAttack(code(row.move));
+        break;
+      case Step::Lock:
+        LockOpponent();
+        break;
+      case Step::Layer:
+        SetOpponentLayer2(1);
+        break;
       case Step::ArmSuperJab:
         HeadLegKickRightBool = HeadKickBoolRight = true;
         if (oa) oa->SetBool("BlockDown", false);
         SuperPunchActivBool = true;
         break;
-      case Step::HardSound1: StartHardSoundFunc1(); break;
+      case Step::HardSound1:
+        StartHardSoundFunc1();
+        break;
       case Step::HardKickDamage: {
         const auto e = static_cast<std::size_t>(row.damageEntry);
         const float base = e < AttackDamageLegKicksList.size() ? AttackDamageLegKicksList[e] : 0;
@@ -172,9 +223,14 @@ void InputScript::DamageEvent(Move m) {
                    ? rules::hardKickDamage(base, RegulartKicksExtraDmg, PerkKickDamage)
                    : rules::specialDamage(base, PerkHardKickDamage);
   switch (ev->extra) {
-    case Extra::None: break;
-    case Extra::MidKickLog: eng::log::info("MIDKICK"); break;
-    case Extra::NoAgain: AttackAgainBool = false; break;
+    case Extra::None:
+      break;
+    case Extra::MidKickLog:
+      eng::log::info("MIDKICK");
+      break;
+    case Extra::NoAgain:
+      AttackAgainBool = false;
+      break;
     case Extra::CissorKick:
       BodyPunchBool = false;
       AttackAgainBool = false;
@@ -188,10 +244,17 @@ void InputScript::DamageEvent(Move m) {
   }
   SetOpponentLayer2(1);
   switch (ev->sound) {
-    case 1: StartHardSoundFunc1(); break;
-    case 2: StartHardSoundFunc2(); break;
-    case 3: StartHardSoundFunc3(); break;
-    default: break;
+    case 1:
+      StartHardSoundFunc1();
+      break;
+    case 2:
+      StartHardSoundFunc2();
+      break;
+    case 3:
+      StartHardSoundFunc3();
+      break;
+    default:
+      break;
   }
 }
 
@@ -292,10 +355,17 @@ void InputScript::SuperPunchBarFunc() {
 
 void InputScript::HideUiBtn() {
   switch (LastSpecialInt) {
-    case 1: HideUISuperButton1(); break;
-    case 2: HideUISuperButton2(); break;
-    case 3: HideUISuperButton3(); break;
-    default: break;
+    case 1:
+      HideUISuperButton1();
+      break;
+    case 2:
+      HideUISuperButton2();
+      break;
+    case 3:
+      HideUISuperButton3();
+      break;
+    default:
+      break;
   }
   LastSpecialInt = 0;
 }

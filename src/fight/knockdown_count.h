@@ -21,10 +21,10 @@ class KOText : public eng::Behaviour {
   BEHAVIOUR_NAME(KOText)
   KOText();
 
-  eng::Ref<eng::ImageWidget> KoImageText;  // shows the count number
+  eng::Ref<eng::ImageWidget> KoImageText;                    // shows the count number
   std::vector<std::shared_ptr<const eng::Image>> KOSprites;  // 10 numbers, shown in order
-  float Timer = 0;    // seconds since the last count step
-  int KoCounter = 0;  // count steps so far
+  float Timer = 0;                                           // seconds since the last count step
+  int KoCounter = 0;                                         // count steps so far
   bool Player1bool = false;  // player 1 is being counted: the count can count out
   bool Player1Bool = false;  // the count sound runs
   bool StartOnce = false;
@@ -45,10 +45,10 @@ class CornerMiniGame : public eng::Behaviour {
   CornerMiniGame();
 
   eng::Ref<eng::RectTransform> ProgressBarImg;  // its height shows the progress
-  float IntervallGet = 20;  // taps that fill the bar from empty
-  float Interval = 0.25f;   // seconds between two decay steps
-  float HardTime = 1;       // base decay rate
-  float MaxSizeF = 0;       // full bar height
+  float IntervallGet = 20;                      // taps that fill the bar from empty
+  float Interval = 0.25f;                       // seconds between two decay steps
+  float HardTime = 1;                           // base decay rate
+  float MaxSizeF = 0;                           // full bar height
   float SizeMultiplicator = 0;
   float CurrentSize = 0;  // progress in taps
   float KoCounter = 0;    // knock-down weight: 1.5 x the knock-down number

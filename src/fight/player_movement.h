@@ -21,11 +21,11 @@ class PlayerMovement : public eng::Behaviour {
   eng::ObjectRef Player1, Player2;  // the fighters
   eng::Ref<eng::Animator> Player1Anim, Player2Anim;
   eng::ObjectRef MidPositionGO;  // carries MidPosition
-  float distance = 1.2f;            // the set distance between the fighters
+  float distance = 1.2f;         // the set distance between the fighters
   float speed = 1;
-  float speedAroundMovement = 30;   // degrees per second
-  float distanceToPlayers = 0;      // current distance
-  glm::vec3 dirVector{0};           // unit vector from player 2 to player 1
+  float speedAroundMovement = 30;  // degrees per second
+  float distanceToPlayers = 0;     // current distance
+  glm::vec3 dirVector{0};          // unit vector from player 2 to player 1
   glm::vec3 MiddlePoint{0};
   float movingCurvePlayer1 = 0, movingCurvePlayer2 = 0;
   bool Player1AttackerBool = false, Player2AttackerBool = false;  // who is attacking

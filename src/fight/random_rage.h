@@ -38,7 +38,9 @@ class RandomRage : public eng::Behaviour {
 
 namespace rules {
 // A roll with a drawn from 1000..99999 starts the rage when percentage > a / 1000.
-inline bool rageStarts(float percentage, int a) { return percentage > static_cast<float>(a) / 1000.0f; }
+inline bool rageStarts(float percentage, int a) {
+  return percentage > static_cast<float>(a) / 1000.0f;
+}
 }  // namespace rules
 
 }  // namespace fight

@@ -133,6 +133,13 @@ int runDesktop(int argc, char** argv, const GameSetup& setup) {
     std::fprintf(stderr, "cannot open a display: %s\n", SDL_GetError());
     return 1;
   }
+  // SDL falls back to drivers that show nothing; a player would face a game with no window.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    std::fprintf(stderr, "cannot open a display: no window system is running (set DISPLAY)\n");
+    SDL_Quit();
+    return 1;
+  }
   prepareWindowAttributes();
   Window win;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -110,7 +110,16 @@ glm::ivec2 Camera::pixelSize() const {
   return {int(std::lround(s.x)), int(std::lround(s.y))};
 }
 
+void Camera::updateShownOrder(World& world) {
+  for (Camera* c : world.findAll<Camera>()) {
+    bool now = shown(*c);
+    if (now && !c->seenShown_) c->shownOrder = ++gShownCounter;
+    c->seenShown_ = now;
+  }
+}
+
 Camera* Camera::main(World& world) {
+  updateShownOrder(world);
   Camera* best = nullptr;
   for (Camera* c : world.findAll<Camera>())
     if (c->enabled && shown(*c) && (!best || c->shownOrder > best->shownOrder)) best = c;
@@ -118,7 +127,8 @@ Camera* Camera::main(World& world) {
 }
 
 void Camera::onShownChanged(bool isShown) {
-  if (isShown) shownOrder = ++gShownCounter;
+  if (isShown && !seenShown_) shownOrder = ++gShownCounter;
+  seenShown_ = isShown;
 }
 
 // ---- settings and the frame
@@ -135,6 +145,7 @@ void gatherFrame(World& world, FrameDesc& out) {
   out.shadowDistance = rs.shadowDistance;
   out.textureLimit = rs.textureLimit;
 
+  Camera::updateShownOrder(world);
   std::vector<Camera*> cams;
   for (Camera* c : world.findAll<Camera>())
     if (c->enabled && shown(*c)) cams.push_back(c);

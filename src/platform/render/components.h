@@ -58,6 +58,12 @@ class Camera : public Component {
   static Camera* main(World& world);
   void onShownChanged(bool shown) override;
   uint64_t shownOrder = 0;  // the last shown draws on top
+  // Notes cameras shown since the last look (main() and gatherFrame call it), so the order
+  // holds even where no shown-changed call reached the camera.
+  static void updateShownOrder(World& world);
+
+ private:
+  bool seenShown_ = false;
 };
 
 class Light : public Component {

@@ -83,11 +83,13 @@ void UiPass::draw(const std::vector<UiQuad>& quads, glm::ivec2 frameSize, glm::i
   glEnable(GL_SCISSOR_TEST);
   glUseProgram(program.id);
   glUniform2f(program[Uniform::Screen], float(target.x), float(target.y));
+  // Made before the unit is chosen: creating it binds unit 0.
+  GLuint white = textures.white();
   glActiveTexture(GL_TEXTURE0 + kUiUnit);
   for (const Batch& b : batches) {
     glScissor(b.scissor.x, b.scissor.y, b.scissor.z, b.scissor.w);
     glUniform1i(program[Uniform::Mode], b.mode);
-    glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : textures.white());
+    glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
   glDisable(GL_SCISSOR_TEST);
