@@ -97,7 +97,7 @@ void frame(benchmark::State& state, bool shadows) {
   f.cameras.push_back(cam);
 
   float t = 0;
-  for (auto _ : state) {
+  auto build = [&] {
     t += 1.0f / 60;
     f.items.clear();
     eng::DrawItem ground;
@@ -120,6 +120,12 @@ void frame(benchmark::State& state, bool shadows) {
       d.blendWeights = &weights;
       f.items.push_back(d);
     }
+  };
+  build();
+  renderer->draw(f);  // uploads and shader builds happen once, outside the timing
+  renderer->readPixels();
+  for (auto _ : state) {
+    build();
     renderer->draw(f);
     benchmark::DoNotOptimize(renderer->readPixels());
   }

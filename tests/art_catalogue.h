@@ -19,10 +19,8 @@ inline std::filesystem::path repoRoot() {
   return std::filesystem::path(__FILE__).parent_path().parent_path();
 }
 
-inline std::filesystem::path bakedDir() {
-  const char* bin = std::getenv("FIGHTER_TEST_BIN");
-  return std::filesystem::path(bin ? bin : ".") / "res";
-}
+// The folder this build bakes into (the game's own resource root).
+inline std::filesystem::path bakedDir() { return FIGHTER_BAKED_ASSETS; }
 
 // The resource paths named in the first column of each table row. A cell such as
 // "`Sounds/HardStart1` .. `3`" names HardStart1 to HardStart3; "`A1`, `2`" names A1 and A2.

@@ -154,3 +154,21 @@ TEST(SceneCore, BackgroundLoadReportsProgressAndSwitchesAtAFrameEnd) {
   EXPECT_NE(w->find("arrived"), nullptr);
   EXPECT_TRUE(w->loadSceneAsync("NoSuchScene")->failed);
 }
+
+namespace {
+struct ShownCounter : Component {
+  int shown = 0, hidden = 0;
+  void onShownChanged(bool s) override { (s ? shown : hidden) += 1; }
+};
+}  // namespace
+
+TEST(SceneCore, ComponentsHearEveryShowAndHide) {
+  auto w = makeWorld();
+  auto& o = w->create("o");
+  auto& c = o.add<ShownCounter>();
+  o.setActive(false);
+  o.setActive(true);
+  o.setActive(false);
+  EXPECT_EQ(c.shown, 2);
+  EXPECT_EQ(c.hidden, 2);
+}

@@ -46,7 +46,8 @@ TEST(FighterModel, BodiesHaveTheirSizeMaterialsAndBlendShapes) {
     ASSERT_GE(body->blendShapes.size(), 9u);
     for (size_t s = 0; s < 9; ++s) {
       EXPECT_EQ(body->blendShapes[s].positionDeltas.size(), body->positions.size());
-      EXPECT_GT(largestDelta(body->blendShapes[s]), 0.004f) << "blend shape " << s << " barely moves";
+      EXPECT_GT(largestDelta(body->blendShapes[s]), 0.004f)
+          << "blend shape " << s << " barely moves";
     }
     // Standing on the floor, about 1.85 tall.
     EXPECT_NEAR(body->boundsMin.y, 0.0f, 0.02f);
@@ -73,7 +74,8 @@ TEST(FighterModel, SkeletonHoldsTheJointTableWithItsParents) {
   ASSERT_TRUE(body);
   float front = -1, back = 1;
   for (const glm::vec3& p : body->positions)
-    if (p.y > 1.68f && p.y < 1.72f && std::abs(p.x) < 0.01f) front = std::max(front, p.z), back = std::min(back, p.z);
+    if (p.y > 1.68f && p.y < 1.72f && std::abs(p.x) < 0.01f)
+      front = std::max(front, p.z), back = std::min(back, p.z);
   EXPECT_GT(front, 0.09f);
   EXPECT_LT(back, -0.08f);
 }
@@ -92,9 +94,12 @@ TEST(FighterModel, HairAndBeardsAreSkinnedToTheHead) {
     ASSERT_TRUE(m);
     EXPECT_GT(m->indices.size(), 300u);
     ASSERT_EQ(m->joints.size(), m->positions.size());
-    for (size_t v = 0; v < m->joints.size(); ++v)
-      for (int k = 0; k < 4; ++k)
-        if (m->weights[v][k] > 0) ASSERT_TRUE(m->joints[v][k] == head || m->joints[v][k] == jaw);
+    for (size_t v = 0; v < m->joints.size(); ++v) {
+      for (int k = 0; k < 4; ++k) {
+        if (m->weights[v][k] <= 0) continue;
+        ASSERT_TRUE(m->joints[v][k] == head || m->joints[v][k] == jaw);
+      }
+    }
   }
 }
 

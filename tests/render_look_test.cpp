@@ -66,8 +66,12 @@ TEST(RenderLook, AFinishedLitScene) {
 
   renderer().resize(size.x, size.y);
   eng::Image img = draw(f);
+  // Beside the test binary, in the build folder, wherever the tests are run from.
   const char* bin = std::getenv("FIGHTER_TEST_BIN");
-  std::filesystem::path out = std::filesystem::path(bin ? bin : ".") / "render_look.png";
+  std::error_code ec;
+  std::filesystem::path dir = bin ? std::filesystem::path(bin)
+                                  : std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  std::filesystem::path out = dir / "render_look.png";
   EXPECT_TRUE(img.savePng(out)) << out;
 
   // No pixel of the figure or the ball is black.

@@ -149,7 +149,8 @@ inline std::shared_ptr<eng::Image> solidImage(int w, int h, glm::u8vec4 c) {
   img->width = w;
   img->height = h;
   img->revision = 1;
-  for (int i = 0; i < w * h; ++i) img->rgba.insert(img->rgba.end(), {c.r, c.g, c.b, c.a});
+  img->rgba.resize(size_t(w) * h * 4);
+  for (size_t i = 0; i < img->rgba.size(); ++i) img->rgba[i] = c[int(i % 4)];
   return img;
 }
 

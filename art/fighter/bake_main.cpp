@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   BakeStats stats;
   OutModel model = buildFighter(threads, &stats);
   std::printf("fighter: model built in %.1f s\n", seconds());
-  for (auto& [name, tris] : stats.triangles) std::printf("  %-8s %6zu triangles\n", name.c_str(), tris);
+  for (auto& [name, tris] : stats.triangles)
+    std::printf("  %-8s %6zu triangles\n", name.c_str(), tris);
   std::string error;
   if (!writeGltf(model, (out / "Models").string(), "Fighter", &error)) {
     std::fprintf(stderr, "fighter: %s\n", error.c_str());

@@ -35,16 +35,16 @@ void addHead(Field& f, const Build& b) {
   const float sw = fc.swollen;
   auto J2 = [&](vec3 p) { return jawTurn(p, fc.jaw); };
 
-  f.ellipsoid(head, {0, 1.756f, -0.014f}, {0.077f, 0.094f, 0.098f}, 0.03f);     // cranium
-  f.ellipsoid(head, {0, 1.772f, 0.040f}, {0.068f, 0.052f, 0.052f}, 0.03f);      // forehead
-  f.ellipsoid(head, {0, 1.705f, 0.030f}, {0.064f, 0.072f, 0.058f}, 0.035f);     // mid face
-  f.ellipsoid(head, {0, 1.668f, 0.066f}, {0.036f, 0.030f, 0.030f}, 0.025f);     // upper muzzle
+  f.ellipsoid(head, {0, 1.756f, -0.014f}, {0.077f, 0.094f, 0.098f}, 0.03f);  // cranium
+  f.ellipsoid(head, {0, 1.772f, 0.040f}, {0.068f, 0.052f, 0.052f}, 0.03f);   // forehead
+  f.ellipsoid(head, {0, 1.705f, 0.030f}, {0.064f, 0.072f, 0.058f}, 0.035f);  // mid face
+  f.ellipsoid(head, {0, 1.668f, 0.066f}, {0.036f, 0.030f, 0.030f}, 0.025f);  // upper muzzle
   // Jaw line, chin and lower muzzle ride the jaw.
   for (float s : {-1.0f, 1.0f})
-    f.cone(jaw, J2({s * 0.060f, 1.690f, -0.020f}), J2({s * 0.024f, 1.622f, 0.062f}), 0.023f,
-           0.020f, 0.028f);
-  f.ellipsoid(jaw, J2({0, 1.619f, 0.073f}), {0.025f, 0.019f, 0.018f}, 0.02f);   // chin
-  f.ellipsoid(jaw, J2({0, 1.640f, 0.068f}), {0.031f, 0.022f, 0.026f}, 0.02f);   // lower muzzle
+    f.cone(jaw, J2({s * 0.060f, 1.690f, -0.020f}), J2({s * 0.024f, 1.622f, 0.062f}), 0.023f, 0.020f,
+           0.028f);
+  f.ellipsoid(jaw, J2({0, 1.619f, 0.073f}), {0.025f, 0.019f, 0.018f}, 0.02f);  // chin
+  f.ellipsoid(jaw, J2({0, 1.640f, 0.068f}), {0.031f, 0.022f, 0.026f}, 0.02f);  // lower muzzle
 
   // Cheekbones, raised in a smile.
   for (float s : {-1.0f, 1.0f}) {
@@ -75,8 +75,8 @@ void addHead(Field& f, const Build& b) {
     f.sphere(head, eye, kEyeRadius + 0.0024f + 0.003f * sw, 0.007f);
     if (open > 0.02f) {
       glm::mat3 tilt = rotZ(s * 0.08f);  // outer corners a touch higher
-      f.ellipsoid(head, eye + vec3(0, 0.0005f, 0.0135f),
-                  {0.0142f, 0.0068f * open, 0.0075f}, 0.0025f, Op::Carve, tilt);
+      f.ellipsoid(head, eye + vec3(0, 0.0005f, 0.0135f), {0.0142f, 0.0068f * open, 0.0075f},
+                  0.0025f, Op::Carve, tilt);
     }
   }
 
@@ -88,7 +88,8 @@ void addHead(Field& f, const Build& b) {
              0.008f);
   }
   for (float s : {-1.0f, 1.0f})
-    f.sphere(head, {s * 0.0088f, 1.6835f, 0.1035f}, 0.0036f + 0.0012f * fc.flare, 0.002f, Op::Carve);
+    f.sphere(head, {s * 0.0088f, 1.6835f, 0.1035f}, 0.0036f + 0.0012f * fc.flare, 0.002f,
+             Op::Carve);
 
   // Lips: upper lip on the head, lower lip on the jaw; corners follow the expression.
   const float lipFat = 1.0f + 0.45f * sw;
@@ -116,8 +117,10 @@ void addHead(Field& f, const Build& b) {
   // Ears with a carved bowl.
   for (float s : {-1.0f, 1.0f}) {
     glm::mat3 ax = rotX(0.18f) * glm::mat3(glm::rotate(glm::mat4(1), s * 0.35f, vec3(0, 1, 0)));
-    f.ellipsoid(head, {s * 0.079f, 1.720f, -0.010f}, {0.010f, 0.029f, 0.019f}, 0.012f, Op::Blend, ax);
-    f.ellipsoid(head, {s * 0.087f, 1.716f, -0.006f}, {0.005f, 0.016f, 0.010f}, 0.003f, Op::Carve, ax);
+    f.ellipsoid(head, {s * 0.079f, 1.720f, -0.010f}, {0.010f, 0.029f, 0.019f}, 0.012f, Op::Blend,
+                ax);
+    f.ellipsoid(head, {s * 0.087f, 1.716f, -0.006f}, {0.005f, 0.016f, 0.010f}, 0.003f, Op::Carve,
+                ax);
   }
 }
 
@@ -126,7 +129,8 @@ void addTorso(Field& f, const Build& b) {
   const int hips = joint("Hips"), spine = joint("Spine"), chest = joint("Chest"),
             upper = joint("UpperChest"), neck = joint("Neck");
   const float wide = 1.0f + 0.10f * fat - 0.10f * slim + 0.08f * h;
-  f.ellipsoid(hips, {0, 0.935f, -0.012f}, vec3(0.156f * wide, 0.105f, 0.100f + 0.025f * fat), 0.04f);
+  f.ellipsoid(hips, {0, 0.935f, -0.012f}, vec3(0.156f * wide, 0.105f, 0.100f + 0.025f * fat),
+              0.04f);
   for (float s : {-1.0f, 1.0f})  // glutes
     f.ellipsoid(hips, {s * 0.068f, 0.905f, -0.060f - 0.012f * fat},
                 vec3(0.078f, 0.086f, 0.066f) * (1.0f + 0.16f * fat + 0.06f * mus - 0.10f * slim),
@@ -166,20 +170,21 @@ void addTorso(Field& f, const Build& b) {
     // Trapezius from the neck to the shoulder, and the shoulder blades.
     f.cone(upper, {0, 1.575f, -0.045f}, {s * 0.165f, 1.468f, -0.03f}, 0.048f + 0.016f * mus,
            0.036f + 0.008f * mus, 0.04f);
-    f.ellipsoid(upper, {s * 0.085f, 1.37f, -0.085f}, vec3(0.065f, 0.08f, 0.035f) * (1.0f + 0.15f * mus),
-                0.04f, Op::Blend, rotZ(s * 0.2f));
+    f.ellipsoid(upper, {s * 0.085f, 1.37f, -0.085f},
+                vec3(0.065f, 0.08f, 0.035f) * (1.0f + 0.15f * mus), 0.04f, Op::Blend,
+                rotZ(s * 0.2f));
     // Collarbone.
     f.cone(joint(std::string(sideName(s)) + "Shoulder"), {s * 0.022f, 1.468f, 0.04f},
            {s * 0.175f, 1.478f, 0.004f}, 0.016f, 0.022f, 0.03f);
   }
   // Neck with the two neck muscles; fat adds a soft double chin.
-  f.cone(neck, {0, 1.445f, -0.028f}, {0, 1.645f, -0.014f}, 0.068f + 0.014f * mus + 0.01f * h + 0.01f * fat,
-         0.058f + 0.006f * mus + 0.006f * fat, 0.03f);
+  f.cone(neck, {0, 1.445f, -0.028f}, {0, 1.645f, -0.014f},
+         0.068f + 0.014f * mus + 0.01f * h + 0.01f * fat, 0.058f + 0.006f * mus + 0.006f * fat,
+         0.03f);
   for (float s : {-1.0f, 1.0f})
     f.cone(neck, {s * 0.048f, 1.662f, -0.020f}, {s * 0.014f, 1.492f, 0.046f}, 0.016f + 0.006f * mus,
            0.014f, 0.02f);
-  if (fat > 0)
-    f.ellipsoid(neck, {0, 1.605f, 0.035f}, vec3(0.05f, 0.03f, 0.04f) * fat, 0.03f);
+  if (fat > 0) f.ellipsoid(neck, {0, 1.605f, 0.035f}, vec3(0.05f, 0.03f, 0.04f) * fat, 0.03f);
 }
 
 void addArms(Field& f, const Build& b) {
@@ -294,8 +299,8 @@ Field glovesField(const Build& b) {
     vec3 fwd = ax[2], out = glm::normalize(glm::cross(dir, fwd)) * s;
     (void)b;
     // The padded fist, fuller over the knuckles.
-    f.ellipsoid(hand, wr + dir * 0.070f + out * 0.004f, {0.050f, 0.086f, 0.060f}, 0.0f,
-                Op::Blend, ax);
+    f.ellipsoid(hand, wr + dir * 0.070f + out * 0.004f, {0.050f, 0.086f, 0.060f}, 0.0f, Op::Blend,
+                ax);
     f.ellipsoid(hand, fi + dir * 0.01f + fwd * 0.012f, {0.046f, 0.045f, 0.050f}, 0.03f, Op::Blend,
                 ax);
     // Thumb along the front.
@@ -324,20 +329,20 @@ Field wrapsField(const Build& b) {
 
 Face facePain() {
   Face f;
-  f.browInner = 0.011f, f.browPinch = 0.006f, f.eyeOpen = 0.3f, f.mouthOpen = 0.6f;
-  f.jaw = 0.08f, f.corner = -0.007f, f.wide = 0.009f, f.cheek = 0.004f;
+  f.browInner = 0.015f, f.browPinch = 0.008f, f.eyeOpen = 0.25f, f.mouthOpen = 0.7f;
+  f.jaw = 0.09f, f.corner = -0.008f, f.wide = 0.012f, f.cheek = 0.005f;
   return f;
 }
 Face faceAnger() {
   Face f;
-  f.browInner = -0.013f, f.browPinch = 0.008f, f.eyeOpen = 0.5f, f.mouthOpen = 0.25f;
-  f.corner = -0.010f, f.flare = 1, f.jaw = 0.03f, f.wide = 0.004f;
+  f.browInner = -0.017f, f.browPinch = 0.011f, f.eyeOpen = 0.45f, f.mouthOpen = 0.3f;
+  f.corner = -0.013f, f.flare = 1, f.jaw = 0.03f, f.wide = 0.004f;
   return f;
 }
 Face faceJoy() {
   Face f;
-  f.browInner = 0.005f, f.eyeOpen = 0.65f, f.mouthOpen = 0.45f, f.corner = 0.013f, f.wide = 0.008f;
-  f.cheek = 0.008f, f.jaw = 0.06f;
+  f.browInner = 0.006f, f.eyeOpen = 0.6f, f.mouthOpen = 0.5f, f.corner = 0.018f, f.wide = 0.011f;
+  f.cheek = 0.011f, f.jaw = 0.07f;
   return f;
 }
 Face faceKnockOut() {

@@ -47,7 +47,7 @@ struct StyleDef {
   std::string name;  // mesh name in the model
   bool beard;
 };
-const std::vector<StyleDef>& hairStyles();  // "Hair1".. then "Beard1"..
+const std::vector<StyleDef>& hairStyles();     // "Hair1".. then "Beard1"..
 FieldFn hairField(int style, const Build& b);  // index into hairStyles()
 
 // Named faces for the face blend shapes 0..4.

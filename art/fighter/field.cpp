@@ -49,8 +49,8 @@ float ellipsoidDist(glm::vec3 p, glm::vec3 r) {
 
 float roundBox(glm::vec3 p, glm::vec3 half, float round) {
   glm::vec3 q = glm::abs(p) - half + glm::vec3(round);
-  return glm::length(glm::max(q, glm::vec3(0))) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f) -
-         round;
+  return glm::length(glm::max(q, glm::vec3(0))) +
+         std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f) - round;
 }
 
 }  // namespace
@@ -110,7 +110,8 @@ void Field::finish() {
       continue;
     }
     float reach = s.bound + s.k + x->band;
-    glm::ivec3 a = glm::max(glm::ivec3(glm::floor((s.centre - reach - lo) / x->cell)), glm::ivec3(0));
+    glm::ivec3 a =
+        glm::max(glm::ivec3(glm::floor((s.centre - reach - lo) / x->cell)), glm::ivec3(0));
     glm::ivec3 b = glm::min(glm::ivec3(glm::floor((s.centre + reach - lo) / x->cell)), x->n - 1);
     for (int k = a.z; k <= b.z; ++k)
       for (int j = a.y; j <= b.y; ++j)

@@ -18,13 +18,13 @@ enum class Op { Blend, Carve, Intersect };
 struct Shape {
   enum Kind { Sphere, Ellipsoid, Cone, Box } kind = Sphere;
   Op op = Op::Blend;
-  float k = 0.02f;        // blend radius (metres); 0 gives a hard union or cut
-  int joint = 0;          // owner for skin weights
-  glm::vec3 a{0}, b{0};   // centre, or the two ends of a cone
-  float ra = 0, rb = 0;   // radii of the cone ends (sphere: ra)
-  glm::vec3 radii{0};     // ellipsoid or box half sizes, in the shape's own axes
-  glm::mat3 axes{1};      // columns: the shape's axes in model space
-  float round = 0;        // box corner radius
+  float k = 0.02f;       // blend radius (metres); 0 gives a hard union or cut
+  int joint = 0;         // owner for skin weights
+  glm::vec3 a{0}, b{0};  // centre, or the two ends of a cone
+  float ra = 0, rb = 0;  // radii of the cone ends (sphere: ra)
+  glm::vec3 radii{0};    // ellipsoid or box half sizes, in the shape's own axes
+  glm::mat3 axes{1};     // columns: the shape's axes in model space
+  float round = 0;       // box corner radius
   // Bounding sphere for quick rejection, filled by finish().
   glm::vec3 centre{0};
   float bound = 0;
@@ -56,8 +56,8 @@ class Field {
                    glm::mat3 axes = glm::mat3(1));
   Shape& cone(int joint, glm::vec3 a, glm::vec3 b, float ra, float rb, float k = 0.02f,
               Op op = Op::Blend);
-  Shape& box(int joint, glm::vec3 c, glm::vec3 half, float round, float k = 0.0f,
-             Op op = Op::Blend, glm::mat3 axes = glm::mat3(1));
+  Shape& box(int joint, glm::vec3 c, glm::vec3 half, float round, float k = 0.0f, Op op = Op::Blend,
+             glm::mat3 axes = glm::mat3(1));
 
  private:
   struct Index {

@@ -33,7 +33,8 @@ struct Writer {
   int accessor(const void* data, size_t count, int comps, int componentType, size_t compBytes,
                const char* type, int target, bool minmax = false, bool normalized = false) {
     int v = view(data, count * comps * compBytes, target);
-    json a = {{"bufferView", v}, {"componentType", componentType}, {"count", count}, {"type", type}};
+    json a = {
+        {"bufferView", v}, {"componentType", componentType}, {"count", count}, {"type", type}};
     if (normalized) a["normalized"] = true;
     if (minmax && componentType == 5126) {
       const float* f = static_cast<const float*>(data);
@@ -71,9 +72,9 @@ bool writeGltf(const OutModel& m, const std::string& folder, const std::string& 
   for (size_t j = 0; j < kJoints.size(); ++j) {
     const JointDef& d = kJoints[j];
     glm::vec3 p = mirror({d.x, d.y, d.z});
-    glm::vec3 parent = d.parent >= 0 ? mirror({kJoints[d.parent].x, kJoints[d.parent].y,
-                                               kJoints[d.parent].z})
-                                     : glm::vec3(0);
+    glm::vec3 parent = d.parent >= 0
+                           ? mirror({kJoints[d.parent].x, kJoints[d.parent].y, kJoints[d.parent].z})
+                           : glm::vec3(0);
     glm::vec3 t = p - parent;
     json n = {{"name", std::string(d.name)}, {"translation", {t.x, t.y, t.z}}};
     if (!children[j].empty()) n["children"] = children[j];
@@ -85,8 +86,10 @@ bool writeGltf(const OutModel& m, const std::string& folder, const std::string& 
   int ibmAcc = w.accessor(ibm.data(), kJoints.size(), 16, 5126, 4, "MAT4", 0);
   std::vector<int> jointIds(kJoints.size());
   for (size_t j = 0; j < kJoints.size(); ++j) jointIds[j] = int(j);
-  doc["skins"] = json::array({{{"name", "Fighter"}, {"inverseBindMatrices", ibmAcc},
-                               {"joints", jointIds}, {"skeleton", 0}}});
+  doc["skins"] = json::array({{{"name", "Fighter"},
+                               {"inverseBindMatrices", ibmAcc},
+                               {"joints", jointIds},
+                               {"skeleton", 0}}});
 
   // Materials and their textures.
   json images = json::array(), textures = json::array(), materials = json::array();
@@ -102,7 +105,8 @@ bool writeGltf(const OutModel& m, const std::string& folder, const std::string& 
                 {"metallicFactor", 0.0},
                 {"roughnessFactor", mat.roughness}};
     if (!mat.texture.empty()) pbr["baseColorTexture"] = {{"index", texture(mat.texture)}};
-    json jm = {{"name", mat.name}, {"pbrMetallicRoughness", pbr}, {"extras", {{"shader", mat.shader}}}};
+    json jm = {
+        {"name", mat.name}, {"pbrMetallicRoughness", pbr}, {"extras", {{"shader", mat.shader}}}};
     if (!mat.normalTexture.empty()) jm["normalTexture"] = {{"index", texture(mat.normalTexture)}};
     materials.push_back(jm);
   }
@@ -141,7 +145,8 @@ bool writeGltf(const OutModel& m, const std::string& folder, const std::string& 
       json targets = json::array();
       for (const OutShape& s : mesh.shapes) {
         std::vector<glm::vec3> dp(n), dn(n);
-        for (size_t i = 0; i < n; ++i) dp[i] = mirror(s.dpos[lo + i]), dn[i] = mirror(s.dnormal[lo + i]);
+        for (size_t i = 0; i < n; ++i)
+          dp[i] = mirror(s.dpos[lo + i]), dn[i] = mirror(s.dnormal[lo + i]);
         targets.push_back({{"POSITION", w.accessor(dp.data(), n, 3, 5126, 4, "VEC3", 34962, true)},
                            {"NORMAL", w.accessor(dn.data(), n, 3, 5126, 4, "VEC3", 34962)}});
       }
@@ -175,7 +180,8 @@ bool writeGltf(const OutModel& m, const std::string& folder, const std::string& 
   doc["materials"] = materials;
   doc["images"] = images;
   doc["textures"] = textures;
-  doc["samplers"] = json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 10497}, {"wrapT", 10497}}});
+  doc["samplers"] =
+      json::array({{{"magFilter", 9729}, {"minFilter", 9987}, {"wrapS", 10497}, {"wrapT", 10497}}});
   doc["accessors"] = w.accessors;
   doc["bufferViews"] = w.views;
   doc["buffers"] = json::array({{{"uri", name + ".bin"}, {"byteLength", w.bin.size()}}});

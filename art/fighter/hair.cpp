@@ -55,12 +55,12 @@ Field skull() {
 float beardRegion(vec3 p, bool goatee) {
   // Negative inside the beard's area of the face.
   vec3 d = p - kHeadCentre;
-  float ear = std::abs(d.x) - 0.074f;         // not behind the jaw angle
+  float ear = std::abs(d.x) - 0.074f;  // not behind the jaw angle
   float top = p.y - (1.700f - 0.25f * std::max(0.0f, 0.05f - std::abs(d.x)));  // cheek line
   float front = -0.055f - p.z * 0.0f;
   (void)front;
   float under = 1.590f - p.y + std::max(0.0f, -p.z) * 0.8f;  // under the jaw, up to the neck
-  float behind = -0.02f - p.z;                 // stops short of the nape
+  float behind = -0.02f - p.z;                               // stops short of the nape
   float r = std::max(std::max(ear, top), std::max(under, behind));
   if (goatee) {
     r = std::max(r, std::abs(p.x) - 0.026f);
@@ -76,9 +76,8 @@ float beardRegion(vec3 p, bool goatee) {
 
 const std::vector<StyleDef>& hairStyles() {
   static const std::vector<StyleDef> s = {
-      {"Hair1", false}, {"Hair2", false}, {"Hair3", false}, {"Hair4", false},
-      {"Hair5", false}, {"Hair6", false}, {"Hair7", false}, {"Beard1", true},
-      {"Beard2", true},
+      {"Hair1", false}, {"Hair2", false}, {"Hair3", false}, {"Hair4", false}, {"Hair5", false},
+      {"Hair6", false}, {"Hair7", false}, {"Beard1", true}, {"Beard2", true},
   };
   return s;
 }
@@ -92,7 +91,8 @@ FieldFn hairField(int style, const Build& b) {
     case 1:  // short crop, fuller on top with a raised front
       return [head](vec3 p) {
         float d = scalp(*head, p, 0.008f, 1.795f, 1.774f, 1.762f, 1.665f);
-        float top = glm::length((p - vec3(0, 1.825f, 0.025f)) / vec3(0.068f, 0.042f, 0.075f)) - 1.0f;
+        float top =
+            glm::length((p - vec3(0, 1.825f, 0.025f)) / vec3(0.068f, 0.042f, 0.075f)) - 1.0f;
         return smin(d, smax(top * 0.04f, -(p.y - 1.78f), 0.01f), 0.02f);
       };
     case 2:  // mohawk: shaved sides, a tall ridge down the middle
@@ -102,13 +102,14 @@ FieldFn hairField(int style, const Build& b) {
         float r = glm::length(glm::vec2(d.y, d.z));
         float ridge = std::max(std::abs(d.x) - 0.016f + 0.004f * (r - 0.1f) / 0.05f, r - 0.148f);
         ridge = std::max(ridge, head->eval(p) - 0.055f);
-        ridge = std::max(ridge, -(d.z + 0.10f));      // ends at the back of the crown
+        ridge = std::max(ridge, -(d.z + 0.10f));  // ends at the back of the crown
         ridge = std::max(ridge, 1.79f - p.y - std::max(0.0f, -d.z) * 0.6f);
         return smin(sides, ridge, 0.008f);
       };
     case 3:  // round afro
       return [head](vec3 p) {
-        float ball = glm::length((p - vec3(0, 1.795f, -0.02f)) / vec3(0.128f, 0.118f, 0.132f)) - 1.0f;
+        float ball =
+            glm::length((p - vec3(0, 1.795f, -0.02f)) / vec3(0.128f, 0.118f, 0.132f)) - 1.0f;
         float d = ball * 0.12f;
         d = smin(d, head->eval(p) - 0.012f, 0.02f);
         float line = hairline(p, 1.798f, 1.778f, 1.765f, 1.680f) - p.y;
@@ -119,7 +120,8 @@ FieldFn hairField(int style, const Build& b) {
         float d = scalp(*head, p, 0.0065f, 1.796f, 1.774f, 1.760f, 1.670f);
         float bun = glm::length(p - vec3(0, 1.842f, -0.090f)) - 0.034f;
         float tie = glm::length(glm::vec2(glm::length(glm::vec2(p.x, p.z + 0.078f)) - 0.02f,
-                                          p.y - 1.828f)) - 0.007f;
+                                          p.y - 1.828f)) -
+                    0.007f;
         return smin(smin(d, bun, 0.012f), tie, 0.004f);
       };
     case 5:  // spikes
@@ -128,7 +130,7 @@ FieldFn hairField(int style, const Build& b) {
         // Spikes on a ring pattern over the crown.
         float best = 1e9f;
         for (int i = 0; i < 15; ++i) {
-          float th = 0.35f + 0.55f * float(i % 3) / 2.0f;    // from the top
+          float th = 0.35f + 0.55f * float(i % 3) / 2.0f;  // from the top
           float ph = (float(i / 3) / 5.0f) * 2 * kPi * 0.62f - 0.62f * kPi + (i % 3) * 0.35f;
           vec3 dir(std::sin(th) * std::sin(ph), std::cos(th), std::sin(th) * std::cos(ph));
           dir = glm::normalize(dir + vec3(0, 0, -0.25f));

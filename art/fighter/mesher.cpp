@@ -26,9 +26,9 @@ constexpr int B = 8;  // block edge in grid points
 
 struct Block {
   bool evaluated = false;
-  float sign = 1;               // for blocks that were skipped: all points share it
-  std::vector<float> values;    // B^3 when evaluated
-  std::vector<int32_t> verts;   // B^3 cell vertex ids (cells whose low corner is here)
+  float sign = 1;              // for blocks that were skipped: all points share it
+  std::vector<float> values;   // B^3 when evaluated
+  std::vector<int32_t> verts;  // B^3 cell vertex ids (cells whose low corner is here)
 };
 
 template <class F>
@@ -52,7 +52,8 @@ TriMesh meshField(const FieldFn& field, const GridSpec& g, int threads) {
 
   float maxCell = 0;
   for (const auto* axis : {&g.xs, &g.ys, &g.zs})
-    for (size_t i = 1; i < axis->size(); ++i) maxCell = std::max(maxCell, (*axis)[i] - (*axis)[i - 1]);
+    for (size_t i = 1; i < axis->size(); ++i)
+      maxCell = std::max(maxCell, (*axis)[i] - (*axis)[i - 1]);
   const float margin = maxCell * 1.8f * 1.5f;
 
   auto point = [&](int i, int j, int k) { return glm::vec3(g.xs[i], g.ys[j], g.zs[k]); };

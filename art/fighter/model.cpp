@@ -62,7 +62,8 @@ FieldFn fn(const Field& f) {
 }
 
 GridSpec boxGrid(vec3 lo, vec3 hi, float cell) {
-  return GridSpec{gridAxis(lo.x, hi.x, cell), gridAxis(lo.y, hi.y, cell), gridAxis(lo.z, hi.z, cell)};
+  return GridSpec{gridAxis(lo.x, hi.x, cell), gridAxis(lo.y, hi.y, cell),
+                  gridAxis(lo.z, hi.z, cell)};
 }
 
 // Drops triangles for which `hidden` holds at all three corners (or at the centroid).
@@ -84,11 +85,13 @@ void dropTriangles(TriMesh& m, const std::function<bool(vec3)>& hidden, bool cen
 
 // Simplifies the triangles selected by each region to its target, borders between regions
 // locked so they stay joined, then drops unused vertices.
-TriMesh simplify(const TriMesh& m, const std::vector<std::pair<std::function<bool(vec3)>, size_t>>& regions) {
+TriMesh simplify(const TriMesh& m,
+                 const std::vector<std::pair<std::function<bool(vec3)>, size_t>>& regions) {
   std::vector<std::vector<uint32_t>> sets(regions.size());
   for (size_t t = 0; t < m.indices.size(); t += 3) {
     vec3 c = (m.positions[m.indices[t]] + m.positions[m.indices[t + 1]] +
-              m.positions[m.indices[t + 2]]) / 3.0f;
+              m.positions[m.indices[t + 2]]) /
+             3.0f;
     for (size_t r = 0; r < regions.size(); ++r)
       if (!regions[r].first || regions[r].first(c)) {
         sets[r].insert(sets[r].end(), &m.indices[t], &m.indices[t] + 3);
@@ -101,9 +104,9 @@ TriMesh simplify(const TriMesh& m, const std::vector<std::pair<std::function<boo
     if (in.empty()) continue;
     std::vector<uint32_t> out(in.size());
     unsigned opts = regions.size() > 1 ? meshopt_SimplifyLockBorder : 0;
-    size_t n = meshopt_simplify(out.data(), in.data(), in.size(), &m.positions[0].x,
-                                m.positions.size(), sizeof(vec3), regions[r].second * 3, 0.05f,
-                                opts, nullptr);
+    size_t n =
+        meshopt_simplify(out.data(), in.data(), in.size(), &m.positions[0].x, m.positions.size(),
+                         sizeof(vec3), regions[r].second * 3, 0.05f, opts, nullptr);
     all.insert(all.end(), out.begin(), out.begin() + n);
   }
   TriMesh r;
@@ -150,12 +153,14 @@ void skinWeights(Part& p, const Field& body, const std::vector<int>& allowed, in
     float dmin = 1e9f;
     for (size_t s = 0; s < d.size(); ++s) {
       int j = body.shapes[s].joint;
-      if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), j) == allowed.end()) continue;
+      if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), j) == allowed.end())
+        continue;
       dmin = std::min(dmin, d[s]);
     }
     for (size_t s = 0; s < d.size(); ++s) {
       int j = body.shapes[s].joint;
-      if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), j) == allowed.end()) continue;
+      if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), j) == allowed.end())
+        continue;
       if (d[s] > 1e8f) continue;
       w[j] += std::exp(-(d[s] - dmin) / sigma);
     }
@@ -269,8 +274,10 @@ void emit(const Part& p, const Layout& lay, OutMesh& out) {
     for (int axis = 0; axis < 2; ++axis) {
       if (per[axis] <= 0) continue;
       for (int k = 1; k < 3; ++k) {
-        while (uv[k][axis] - uv[0][axis] > per[axis] * 0.5f) uv[k][axis] -= per[axis], --wrap[k][axis];
-        while (uv[k][axis] - uv[0][axis] < -per[axis] * 0.5f) uv[k][axis] += per[axis], ++wrap[k][axis];
+        while (uv[k][axis] - uv[0][axis] > per[axis] * 0.5f)
+          uv[k][axis] -= per[axis], --wrap[k][axis];
+        while (uv[k][axis] - uv[0][axis] < -per[axis] * 0.5f)
+          uv[k][axis] += per[axis], ++wrap[k][axis];
       }
     }
     for (int k = 0; k < 3; ++k) {
@@ -353,8 +360,8 @@ TriMesh eyeball(vec3 c, float r) {
   for (int i = 0; i <= rings; ++i)
     for (int j = 0; j < segs; ++j) {
       float th = kPi * i / rings, ph = 2 * kPi * j / segs;
-      m.positions.push_back(c + r * vec3(std::sin(th) * std::cos(ph), std::sin(th) * std::sin(ph),
-                                         std::cos(th)));
+      m.positions.push_back(
+          c + r * vec3(std::sin(th) * std::cos(ph), std::sin(th) * std::sin(ph), std::cos(th)));
     }
   for (int i = 0; i < rings; ++i)
     for (int j = 0; j < segs; ++j) {
@@ -390,9 +397,12 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   grid.zs = gridAxis(-0.19f, 0.24f, 0.0032f, -0.11f, 0.13f, 0.0013f);
   TriMesh skin = meshField(fn(body), grid, threads);
   // Skin that cloth covers for good is dropped: it could only poke through.
-  dropTriangles(skin, [&](vec3 p) {
-    return shortsShort.eval(p) < -0.006f || gloves.eval(p) < -0.004f || wraps.eval(p) < -0.003f;
-  }, false);
+  dropTriangles(
+      skin,
+      [&](vec3 p) {
+        return shortsShort.eval(p) < -0.006f || gloves.eval(p) < -0.004f || wraps.eval(p) < -0.003f;
+      },
+      false);
   lap("skin meshed");
   auto inHead = [](vec3 p) { return p.y > 1.585f && std::abs(p.x) < 0.12f; };
   skin = simplify(skin, {{inHead, 3800}, {{}, 5000}});
@@ -400,25 +410,30 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   lap("skin simplified");
   // 2. Cloth shells; what lies inside the body (their cut ends) is dropped.
   auto outsideBody = [&](TriMesh& m) {
-    dropTriangles(m, [&](vec3 p) { return body.eval(p) < -0.002f; }, true);
+    dropTriangles(
+        m, [&](vec3 p) { return body.eval(p) < -0.002f; }, true);
   };
-  TriMesh shorts = meshField(fn(shortsLong), boxGrid({-0.32f, 0.50f, -0.22f}, {0.32f, 1.05f, 0.20f}, 0.003f), threads);
+  TriMesh shorts = meshField(
+      fn(shortsLong), boxGrid({-0.32f, 0.50f, -0.22f}, {0.32f, 1.05f, 0.20f}, 0.003f), threads);
   outsideBody(shorts);
   shorts = simplify(shorts, {{{}, 1500}});
-  TriMesh glv = meshField(fn(gloves), boxGrid({-0.76f, 0.84f, -0.12f}, {0.76f, 1.20f, 0.20f}, 0.003f), threads);
+  TriMesh glv = meshField(fn(gloves),
+                          boxGrid({-0.76f, 0.84f, -0.12f}, {0.76f, 1.20f, 0.20f}, 0.003f), threads);
   outsideBody(glv);
   glv = simplify(glv, {{{}, 1100}});
-  TriMesh wrp = meshField(fn(wraps), boxGrid({-0.22f, 0.02f, -0.12f}, {0.22f, 0.19f, 0.16f}, 0.0025f), threads);
+  TriMesh wrp = meshField(
+      fn(wraps), boxGrid({-0.22f, 0.02f, -0.12f}, {0.22f, 0.19f, 0.16f}, 0.0025f), threads);
   outsideBody(wrp);
   wrp = simplify(wrp, {{{}, 500}});
 
   lap("cloth");
   // 3. Per-vertex data.
   auto covering = [&](vec3 p) {
-    return std::min(std::min(body.eval(p), shortsShort.eval(p)), std::min(gloves.eval(p), wraps.eval(p)));
+    return std::min(std::min(body.eval(p), shortsShort.eval(p)),
+                    std::min(gloves.eval(p), wraps.eval(p)));
   };
-  Part skinP = toPart(skin, MatBody), shortsP = toPart(shorts, MatShorts), glovesP = toPart(glv, MatGloves),
-       wrapsP = toPart(wrp, MatWraps);
+  Part skinP = toPart(skin, MatBody), shortsP = toPart(shorts, MatShorts),
+       glovesP = toPart(glv, MatGloves), wrapsP = toPart(wrp, MatWraps);
   fieldNormals(skinP, fn(body));
   fieldNormals(glovesP, fn(gloves));
   fieldNormals(wrapsP, fn(wraps));
@@ -531,7 +546,9 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   {
     // Gloves: around the forearm axis of each hand, one texture for both.
     Layout l;
-    l.chartOf = [](const Part& p, uint32_t a, uint32_t, uint32_t) { return p.pos[a].x < 0 ? 0 : 1; };
+    l.chartOf = [](const Part& p, uint32_t a, uint32_t, uint32_t) {
+      return p.pos[a].x < 0 ? 0 : 1;
+    };
     l.uv = [](int c, vec3 p) {
       const char* side = c == 0 ? "Left" : "Right";
       vec3 wr = jointPos((std::string(side) + "Hand").c_str());
@@ -547,7 +564,9 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   }
   {
     Layout l;
-    l.chartOf = [](const Part& p, uint32_t a, uint32_t, uint32_t) { return p.pos[a].x < 0 ? 0 : 1; };
+    l.chartOf = [](const Part& p, uint32_t a, uint32_t, uint32_t) {
+      return p.pos[a].x < 0 ? 0 : 1;
+    };
     l.uv = [](int c, vec3 p) {
       vec3 ankle = jointPos(c == 0 ? "LeftFoot" : "RightFoot");
       float a = std::atan2(p.x - ankle.x, p.z - ankle.z);
@@ -558,7 +577,9 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   }
   {
     Layout l;
-    l.chartOf = [](const Part& p, uint32_t a, uint32_t, uint32_t) { return p.pos[a].x < 0 ? 0 : 1; };
+    l.chartOf = [](const Part& p, uint32_t a, uint32_t, uint32_t) {
+      return p.pos[a].x < 0 ? 0 : 1;
+    };
     l.uv = [](int c, vec3 p) {
       vec3 e = jointPos(c == 0 ? "LeftEye" : "RightEye");
       vec3 d = glm::normalize(p - e);
@@ -578,8 +599,10 @@ OutMesh buildStyle(int style, int threads, BakeStats* stats) {
   const StyleDef& def = hairStyles()[style];
   Field body = bodyField(Build{});
   FieldFn f = hairField(style, Build{});
-  TriMesh m = meshField(f, boxGrid({-0.16f, 1.52f, -0.20f}, {0.16f, 1.98f, 0.16f}, 0.0022f), threads);
-  dropTriangles(m, [&](vec3 p) { return body.eval(p) < -0.001f; }, true);
+  TriMesh m =
+      meshField(f, boxGrid({-0.16f, 1.52f, -0.20f}, {0.16f, 1.98f, 0.16f}, 0.0022f), threads);
+  dropTriangles(
+      m, [&](vec3 p) { return body.eval(p) < -0.001f; }, true);
   m = simplify(m, {{{}, def.beard ? size_t(1200) : size_t(2200)}});
   Part p = toPart(m, def.beard ? MatBeard : MatHair);
   fieldNormals(p, f);
@@ -589,7 +612,8 @@ OutMesh buildStyle(int style, int threads, BakeStats* stats) {
     fixedWeights(p, joint("Head"));
   }
   p.resizeShapes();
-  occlusion(p, [&](vec3 q) { return std::min(body.eval(q), f(q)); }, threads);
+  occlusion(
+      p, [&](vec3 q) { return std::min(body.eval(q), f(q)); }, threads);
   // Spherical layout about the head: strands run from the crown (v = 0) down.
   Layout l;
   l.chartOf = [](const Part&, uint32_t, uint32_t, uint32_t) { return 0; };
@@ -640,7 +664,8 @@ OutModel buildFighter(int threads, BakeStats* stats) {
   for (auto& t : tasks) t.join();
   m.meshes = std::move(meshes);
   if (stats)
-    for (auto& p : part) stats->triangles.insert(stats->triangles.end(), p.triangles.begin(), p.triangles.end());
+    for (auto& p : part)
+      stats->triangles.insert(stats->triangles.end(), p.triangles.begin(), p.triangles.end());
   return m;
 }
 

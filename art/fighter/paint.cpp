@@ -21,7 +21,8 @@ Paint::~Paint() {
 
 glm::vec4 Paint::get(int x, int y) {
   cairo_surface_flush(s_);
-  const uint8_t* d = cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_) + x * 4;
+  const uint8_t* d =
+      cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_) + x * 4;
   uint32_t v;
   std::memcpy(&v, d, 4);
   float a = ((v >> 24) & 255) / 255.0f;

@@ -33,8 +33,8 @@ class Paint {
   cairo_t* cr_;
 };
 
-float noise2(glm::vec2 p, int seed = 0);           // smooth, -1..1
-float noise3(glm::vec3 p, int seed = 0);           // smooth, -1..1
+float noise2(glm::vec2 p, int seed = 0);  // smooth, -1..1
+float noise3(glm::vec3 p, int seed = 0);  // smooth, -1..1
 float fbm3(glm::vec3 p, int octaves, int seed = 0);
 glm::vec3 rgb(int r, int g, int b);
 float smoothstep(float a, float b, float x);

@@ -3,6 +3,7 @@
 // (fighter_hair.png), skins, tattoos and definition (fighter_skins.png), every shorts item
 // (fighter_shorts.png).
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "model.h"
@@ -34,7 +35,8 @@ struct Dress {
 
 std::map<int, SheetMaterial> materials(Library& lib, const Dress& d) {
   std::map<int, SheetMaterial> m;
-  m[MatBody] = {lib.get(d.skin), lib.get(d.normal), lib.get(d.cut), lib.get(d.tattoo), vec4(1), 0.35f};
+  m[MatBody] = {lib.get(d.skin),   lib.get(d.normal), lib.get(d.cut),
+                lib.get(d.tattoo), vec4(1),           0.35f};
   m[MatShorts] = {lib.get(d.cloth), nullptr, nullptr, nullptr, vec4(1), 0.4f};
   m[MatGloves] = {lib.get("Models/FighterGloves"), nullptr, nullptr, nullptr, vec4(1), 0.8f};
   m[MatWraps] = {lib.get("Models/FighterWraps"), nullptr, nullptr, nullptr, vec4(1), 0.1f};
@@ -51,6 +53,13 @@ const SheetMesh* find(const std::vector<SheetMesh>& ms, const std::string& name)
 }
 
 const vec4 kBack(0.16f, 0.17f, 0.2f, 1);
+
+bool failed = false;
+void save(const Picture& p, const std::string& file, bool small) {
+  if ((small ? p.shrunk(2) : p).savePng(file)) return;
+  std::fprintf(stderr, "fighter_sheet: cannot write %s\n", file.c_str());
+  failed = true;
+}
 
 View fullFront(float yaw = 0) {
   vec3 t(0, 0.93f, 0);
@@ -71,6 +80,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string baked = argv[1], out = argv[2];
+  // --small: half-size copies (for the docs).
+  const bool small = argc > 3 && std::string(argv[3]) == "--small";
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
   std::string error;
   auto meshes = loadSheetMeshes(baked + "/Models/Fighter.gltf", &error);
   if (meshes.empty()) {
@@ -91,9 +104,12 @@ int main(int argc, char** argv) {
       std::vector<std::pair<int, float>> w;
       const SheetMesh* mesh;
     };
-    std::vector<Col> cols = {{"base", {}, body},      {"fat", {{5, 100}}, body},
-                             {"muscle", {{6, 100}}, body}, {"slim", {{7, 100}}, body},
-                             {"long", {{8, 100}}, body},   {"fat+long", {{5, 100}, {8, 100}}, body},
+    std::vector<Col> cols = {{"base", {}, body},
+                             {"fat", {{5, 100}}, body},
+                             {"muscle", {{6, 100}}, body},
+                             {"slim", {{7, 100}}, body},
+                             {"long", {{8, 100}}, body},
+                             {"fat+long", {{5, 100}, {8, 100}}, body},
                              {"mus+slim", {{6, 100}, {7, 100}}, body},
                              {"all", {{5, 100}, {6, 100}, {8, 100}, {4, 100}}, body},
                              {"body2", {}, body2}};
@@ -110,7 +126,7 @@ int main(int argc, char** argv) {
           c.draw(*hair, none, mats, fullFront(40.0f), cell);
       }
     }
-    c.picture.savePng(out + "/fighter_shapes.png");
+    save(c.picture, out + "/fighter_shapes.png", small);
   }
 
   // 2. Faces: each face shape alone, front and side.
@@ -128,7 +144,7 @@ int main(int argc, char** argv) {
       }
     }
     (void)names;
-    c.picture.savePng(out + "/fighter_faces.png");
+    save(c.picture, out + "/fighter_faces.png", small);
   }
   // 3. One large front and side view (for close checks).
   {
@@ -138,14 +154,21 @@ int main(int argc, char** argv) {
     View front{{0, 1.0f, 4.2f}, {0, 0.95f, 0}, 28}, side{{4.2f, 1.0f, 0.3f}, {0, 0.95f, 0}, 28};
     c.draw(*body, none, mats, front, a);
     c.draw(*body, none, mats, side, b);
-    c.picture.savePng(out + "/fighter_big.png");
+    save(c.picture, out + "/fighter_big.png", small);
   }
   // 4. Hair and beards, in colours of the builder's table.
   {
-    const vec4 colours[] = {{1, 0.914f, 0.663f, 1}, {0.671f, 0.565f, 0.373f, 1}, {0.192f, 0.145f, 0.11f, 1},
-                            {0.05f, 0.05f, 0.05f, 1}, {0.78f, 0, 0, 1},         {1, 0.47f, 0.27f, 1},
-                            {0.714f, 0.714f, 0.714f, 1}, {0.658f, 0, 0.75f, 1},  {0.2f, 0.2f, 0.9f, 1}};
-    std::vector<std::string> names = {"", "Hair1", "Hair2", "Hair3", "Hair4", "Hair5", "Hair6", "Hair7", "Beard1", "Beard2"};
+    const vec4 colours[] = {{1, 0.914f, 0.663f, 1},
+                            {0.671f, 0.565f, 0.373f, 1},
+                            {0.192f, 0.145f, 0.11f, 1},
+                            {0.05f, 0.05f, 0.05f, 1},
+                            {0.78f, 0, 0, 1},
+                            {1, 0.47f, 0.27f, 1},
+                            {0.714f, 0.714f, 0.714f, 1},
+                            {0.658f, 0, 0.75f, 1},
+                            {0.2f, 0.2f, 0.9f, 1}};
+    std::vector<std::string> names = {"",      "Hair1", "Hair2", "Hair3",  "Hair4",
+                                      "Hair5", "Hair6", "Hair7", "Beard1", "Beard2"};
     const int cw = 220, ch = 240;
     Canvas c(cw * int(names.size()), ch * 2, kBack);
     for (size_t i = 0; i < names.size(); ++i)
@@ -162,9 +185,10 @@ int main(int argc, char** argv) {
         if (i >= 8 || i == 0) continue;
         // Beards with some of the styles.
         if (i % 3 == 1)
-          if (const SheetMesh* b = find(meshes, i % 2 ? "Beard1" : "Beard2")) c.draw(*b, none, m, v, cell);
+          if (const SheetMesh* b = find(meshes, i % 2 ? "Beard1" : "Beard2"))
+            c.draw(*b, none, m, v, cell);
       }
-    c.picture.savePng(out + "/fighter_hair.png");
+    save(c.picture, out + "/fighter_hair.png", small);
   }
 
   // 5. Skins 1-7 with tattoos 1-7 and the four definitions; below, cuts 0-6.
@@ -192,7 +216,7 @@ int main(int argc, char** argv) {
       w[4] = i * 15.0f;
       c.draw(*body, w, materials(lib, dc), face(20, 0.7f), cell2);
     }
-    c.picture.savePng(out + "/fighter_skins.png");
+    save(c.picture, out + "/fighter_skins.png", small);
   }
 
   // 6. Every shorts item.
@@ -210,8 +234,9 @@ int main(int argc, char** argv) {
       vec3 dir(std::sin(glm::radians(25.0f)), 0.1f, std::cos(glm::radians(25.0f)));
       c.draw(*body, none, materials(lib, d), View{t + dir * 1.5f, t, 24}, cell);
     }
-    c.picture.savePng(out + "/fighter_shorts.png");
+    save(c.picture, out + "/fighter_shorts.png", small);
   }
+  if (failed) return 1;
   std::printf("fighter_sheet: sheets written to %s\n", out.c_str());
   return 0;
 }

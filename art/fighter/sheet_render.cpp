@@ -19,8 +19,8 @@ Picture Picture::load(const std::string& file) {
     cairo_surface_destroy(s);
     return p;
   }
-  cairo_surface_t* c = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
-                                                  cairo_image_surface_get_height(s));
+  cairo_surface_t* c = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
   cairo_t* cr = cairo_create(c);
   cairo_set_source_surface(cr, s, 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -56,7 +56,8 @@ glm::vec4 Picture::sample(glm::vec2 uv) const {
     yy = ((yy % h) + h) % h;
     return px[size_t(yy) * w + xx];
   };
-  return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
+  return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx),
+                  glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
 }
 
 bool Picture::savePng(const std::string& file) const {
@@ -66,14 +67,24 @@ bool Picture::savePng(const std::string& file) const {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       glm::vec4 v = glm::clamp(px[size_t(y) * w + x], 0.0f, 1.0f);
-      uint32_t o = 0xff000000u | (uint32_t(v.r * 255 + 0.5f) << 16) | (uint32_t(v.g * 255 + 0.5f) << 8) |
-                   uint32_t(v.b * 255 + 0.5f);
+      uint32_t o = 0xff000000u | (uint32_t(v.r * 255 + 0.5f) << 16) |
+                   (uint32_t(v.g * 255 + 0.5f) << 8) | uint32_t(v.b * 255 + 0.5f);
       std::memcpy(d + y * stride + x * 4, &o, 4);
     }
   cairo_surface_mark_dirty(c);
   bool ok = cairo_surface_write_to_png(c, file.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(c);
   return ok;
+}
+
+Picture Picture::shrunk(int f) const {
+  Picture p;
+  p.w = w / f, p.h = h / f;
+  p.px.assign(size_t(p.w) * p.h, glm::vec4(0));
+  for (int y = 0; y < p.h * f; ++y)
+    for (int x = 0; x < p.w * f; ++x) p.px[size_t(y / f) * p.w + x / f] += px[size_t(y) * w + x];
+  for (auto& v : p.px) v /= float(f * f);
+  return p;
 }
 
 std::vector<SheetMesh> loadSheetMeshes(const std::string& file, std::string* error) {
@@ -107,34 +118,45 @@ std::vector<SheetMesh> loadSheetMeshes(const std::string& file, std::string* err
   for (const json& jm : doc["meshes"]) {
     SheetMesh m;
     m.name = jm["name"];
-    const json& a0 = jm["primitives"][0]["attributes"];
-    m.pos = vec3s(a0["POSITION"]);
-    m.nrm = vec3s(a0["NORMAL"]);
-    size_t n = m.pos.size();
-    m.uv.resize(n);
-    std::memcpy(m.uv.data(), data(a0["TEXCOORD_0"]), n * 8);
-    if (a0.contains("TANGENT")) {
-      m.tan.resize(n);
-      std::memcpy(m.tan.data(), data(a0["TANGENT"]), n * 16);
-      for (auto& t : m.tan) t.z = -t.z, t.w = -t.w;
-    }
-    std::vector<glm::vec4> col(n);
-    std::memcpy(col.data(), data(a0["COLOR_0"]), n * 16);
-    for (auto& c : col) m.ao.push_back(c.a);
+    // Each primitive has its own vertices; they are appended as the game's loader does.
     for (const json& p : jm["primitives"]) {
+      const json& a0 = p["attributes"];
+      uint32_t base = uint32_t(m.pos.size());
+      auto pos = vec3s(a0["POSITION"]), nrm = vec3s(a0["NORMAL"]);
+      size_t n = pos.size();
+      m.pos.insert(m.pos.end(), pos.begin(), pos.end());
+      m.nrm.insert(m.nrm.end(), nrm.begin(), nrm.end());
+      std::vector<glm::vec2> uv(n);
+      std::memcpy(uv.data(), data(a0["TEXCOORD_0"]), n * 8);
+      m.uv.insert(m.uv.end(), uv.begin(), uv.end());
+      std::vector<glm::vec4> tan(n, glm::vec4(1, 0, 0, 1));
+      if (a0.contains("TANGENT")) {
+        std::memcpy(tan.data(), data(a0["TANGENT"]), n * 16);
+        for (auto& t : tan) t.z = -t.z, t.w = -t.w;
+      }
+      m.tan.insert(m.tan.end(), tan.begin(), tan.end());
+      std::vector<glm::vec4> col(n);
+      std::memcpy(col.data(), data(a0["COLOR_0"]), n * 16);
+      for (auto& c : col) m.ao.push_back(c.a);
       SheetMesh::Sub s;
       s.material = p["material"];
       int ia = p["indices"];
       s.idx.resize(count(ia));
       std::memcpy(s.idx.data(), data(ia), s.idx.size() * 4);
+      for (auto& v : s.idx) v += base;
       for (size_t t = 0; t + 2 < s.idx.size(); t += 3) std::swap(s.idx[t + 1], s.idx[t + 2]);
       m.subs.push_back(std::move(s));
-    }
-    if (jm["primitives"][0].contains("targets"))
-      for (const json& t : jm["primitives"][0]["targets"]) {
-        m.dpos.push_back(vec3s(t["POSITION"]));
-        m.dnrm.push_back(vec3s(t["NORMAL"]));
+      if (p.contains("targets")) {
+        const json& ts = p["targets"];
+        m.dpos.resize(ts.size()), m.dnrm.resize(ts.size());
+        for (size_t k = 0; k < ts.size(); ++k) {
+          auto dp = vec3s(ts[k]["POSITION"]), dn = vec3s(ts[k]["NORMAL"]);
+          m.dpos[k].resize(base, glm::vec3(0)), m.dnrm[k].resize(base, glm::vec3(0));
+          m.dpos[k].insert(m.dpos[k].end(), dp.begin(), dp.end());
+          m.dnrm[k].insert(m.dnrm[k].end(), dn.begin(), dn.end());
+        }
       }
+    }
     out.push_back(std::move(m));
   }
   return out;
@@ -189,7 +211,7 @@ void Canvas::draw(const SheetMesh& m, const std::vector<float>& weights,
   glm::mat4 vp = proj * view;
   std::vector<vec4> clip(n);
   for (size_t i = 0; i < n; ++i) clip[i] = vp * vec4(P[i], 1);
-  const vec3 key = glm::normalize(vec3(-0.5f, 0.75f, 0.65f));   // toward the key light
+  const vec3 key = glm::normalize(vec3(-0.5f, 0.75f, 0.65f));  // toward the key light
   const vec3 rimDir = glm::normalize(vec3(0.7f, 0.4f, -0.7f));
   const vec3 keyCol(1.0f, 0.93f, 0.82f), rimCol(0.55f, 0.72f, 1.0f), amb(0.36f, 0.37f, 0.42f);
 
@@ -256,8 +278,9 @@ void Canvas::draw(const SheetMesh& m, const std::vector<float>& weights,
           float spec = std::pow(std::max(glm::dot(nrm, h), 0.0f), 40.0f) * mat.shine;
           float rim = std::pow(1.0f - std::max(glm::dot(nrm, toEye), 0.0f), 3.0f) *
                       (0.4f + 0.6f * std::max(glm::dot(nrm, rimDir), 0.0f));
-          vec3 lit = col * (amb * ao + keyCol * (0.25f * wrap + 0.75f * diff) * (0.55f + 0.45f * ao)) +
-                     keyCol * spec * ao + rimCol * rim * 0.55f * ao;
+          vec3 lit =
+              col * (amb * ao + keyCol * (0.25f * wrap + 0.75f * diff) * (0.55f + 0.45f * ao)) +
+              keyCol * spec * ao + rimCol * rim * 0.55f * ao;
           picture.px[size_t(y) * picture.w + x] = vec4(lit, 1);
         }
     }

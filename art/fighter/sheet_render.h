@@ -12,11 +12,12 @@ namespace fighterart {
 
 struct Picture {
   int w = 0, h = 0;
-  std::vector<glm::vec4> px;  // linear-ish RGBA, rows from the top
+  std::vector<glm::vec4> px;                        // linear-ish RGBA, rows from the top
   static Picture load(const std::string& pngFile);  // empty when missing
   bool empty() const { return w == 0; }
   glm::vec4 sample(glm::vec2 uv) const;  // bilinear, wrapping
   bool savePng(const std::string& file) const;
+  Picture shrunk(int factor) const;  // box-filtered, for small copies
 };
 
 struct SheetMesh {

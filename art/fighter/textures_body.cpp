@@ -54,7 +54,8 @@ std::vector<Texel> positionMap(const OutMesh& m) {
         if (w0 < e || w1 < e || w2 < e) continue;
         Texel& tx = map[size_t(y) * N + x];
         tx.p = m.positions[id[0]] * w0 + m.positions[id[1]] * w1 + m.positions[id[2]] * w2;
-        tx.n = glm::normalize(m.normals[id[0]] * w0 + m.normals[id[1]] * w1 + m.normals[id[2]] * w2);
+        tx.n =
+            glm::normalize(m.normals[id[0]] * w0 + m.normals[id[1]] * w1 + m.normals[id[2]] * w2);
         tx.chart = int8_t(chart);
       }
   }
@@ -92,7 +93,8 @@ FaceMarks faceMarks(vec3 p) {
   float e = dx * dx + dy * dy;
   f.lip = 1.0f - smoothstep(0.75f, 1.05f, e);
   f.lip *= smoothstep(0.082f, 0.092f, p.z);
-  f.mouth = (1.0f - smoothstep(0.6f, 0.9f, dx * dx)) * (1.0f - smoothstep(0.0f, 0.004f, 0.0990f - p.z) * 0.0f);
+  f.mouth = (1.0f - smoothstep(0.6f, 0.9f, dx * dx)) *
+            (1.0f - smoothstep(0.0f, 0.004f, 0.0990f - p.z) * 0.0f);
   f.mouth *= 1.0f - smoothstep(0.0970f, 0.1015f, p.z);
   f.mouth *= 1.0f - smoothstep(0.15f, 0.6f, dy * dy);
   for (float s : {-1.0f, 1.0f}) {
@@ -122,7 +124,8 @@ const SkinTone kTones[7] = {
 void drawBrows(Paint& pt, vec3 hair) {
   cairo_t* cr = pt.cr();
   for (float s : {-1.0f, 1.0f}) {
-    vec3 a(s * 0.011f, 1.7655f, 0.092f), b(s * 0.034f, 1.7715f, 0.089f), c(s * 0.057f, 1.763f, 0.072f);
+    vec3 a(s * 0.011f, 1.7655f, 0.092f), b(s * 0.034f, 1.7715f, 0.089f),
+        c(s * 0.057f, 1.763f, 0.072f);
     for (int i = 0; i < 70; ++i) {
       float t = (i + 0.5f) / 70.0f;
       vec3 p = (1 - t) * (1 - t) * a + 2 * (1 - t) * t * b + t * t * c;
@@ -159,9 +162,14 @@ void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::pa
       for (float s : {-1.0f, 1.0f}) {
         red += 0.30f * bump(p, {s * 0.048f, 1.698f, 0.078f}, 0.024f);
         red += 0.40f * bump(p, {s * 0.083f, 1.72f, -0.008f}, 0.025f);
-        red += 0.22f * bump(p, jointPos(s < 0 ? "LeftShin" : "RightShin") + vec3(0, 0, 0.04f), 0.05f);
-        red += 0.18f * bump(p, jointPos(s < 0 ? "LeftForearm" : "RightForearm") - vec3(0, 0, 0.04f), 0.04f);
-        red += 0.10f * bump(p, jointPos(s < 0 ? "LeftUpperArm" : "RightUpperArm") + vec3(s * 0.03f, 0.04f, 0), 0.06f);
+        red +=
+            0.22f * bump(p, jointPos(s < 0 ? "LeftShin" : "RightShin") + vec3(0, 0, 0.04f), 0.05f);
+        red += 0.18f *
+               bump(p, jointPos(s < 0 ? "LeftForearm" : "RightForearm") - vec3(0, 0, 0.04f), 0.04f);
+        red +=
+            0.10f *
+            bump(p, jointPos(s < 0 ? "LeftUpperArm" : "RightUpperArm") + vec3(s * 0.03f, 0.04f, 0),
+                 0.06f);
       }
       col = glm::mix(col, col * vec3(1.06f, 0.80f, 0.76f), std::min(red, 1.0f));
       // Painted light: tops a touch lighter, undersides darker; soles and palms paler.
@@ -212,22 +220,27 @@ float muscleHeight(const Texel& t, int level) {
            smoothstep(0.004f, 0.012f, ax);
     h -= 0.6f * groove(ax - (0.088f + 0.05f * (1.22f - p.y)), 0.007f) * absY * front;
     // Lower edge of the chest and the breastbone line.
-    float pecEdge = 1.300f + 1.4f * (ax - 0.085f) * (ax - 0.085f) + 0.10f * std::max(0.0f, ax - 0.11f);
+    float pecEdge =
+        1.300f + 1.4f * (ax - 0.085f) * (ax - 0.085f) + 0.10f * std::max(0.0f, ax - 0.11f);
     h -= 1.1f * groove(p.y - pecEdge, 0.008f) * (1.0f - smoothstep(0.15f, 0.18f, ax)) * front *
          smoothstep(0.0f, 0.02f, ax);
-    h -= 0.5f * groove(ax, 0.007f) * smoothstep(1.29f, 1.31f, p.y) * (1.0f - smoothstep(1.43f, 1.46f, p.y)) * front;
+    h -= 0.5f * groove(ax, 0.007f) * smoothstep(1.29f, 1.31f, p.y) *
+         (1.0f - smoothstep(1.43f, 1.46f, p.y)) * front;
     // Serratus on the sides of the ribs.
     float side = smoothstep(0.11f, 0.13f, ax) * (1.0f - smoothstep(0.17f, 0.19f, ax));
     float band = std::fmod(p.y * 1.0f + ax * 0.5f, 0.026f) / 0.026f;
     h -= 0.45f * groove(band - 0.5f, 0.12f) * side * smoothstep(1.16f, 1.2f, p.y) *
          (1.0f - smoothstep(1.28f, 1.31f, p.y));
     // Spine and the edges of the shoulder blades.
-    h -= 0.9f * groove(ax, 0.008f) * back * smoothstep(1.0f, 1.05f, p.y) * (1.0f - smoothstep(1.5f, 1.55f, p.y));
+    h -= 0.9f * groove(ax, 0.008f) * back * smoothstep(1.0f, 1.05f, p.y) *
+         (1.0f - smoothstep(1.5f, 1.55f, p.y));
     h -= 0.5f * groove(ax - 0.035f - 0.25f * (1.45f - p.y), 0.008f) * back *
          smoothstep(1.28f, 1.3f, p.y) * (1.0f - smoothstep(1.44f, 1.46f, p.y));
     // Collarbones stand out a little.
-    h += 0.5f * groove(p.y - (1.474f - 0.02f * ax), 0.006f) * front * (1.0f - smoothstep(0.15f, 0.18f, ax));
-  } else if (t.chart == RightArm || t.chart == LeftArm || t.chart == RightLeg || t.chart == LeftLeg) {
+    h += 0.5f * groove(p.y - (1.474f - 0.02f * ax), 0.006f) * front *
+         (1.0f - smoothstep(0.15f, 0.18f, ax));
+  } else if (t.chart == RightArm || t.chart == LeftArm || t.chart == RightLeg ||
+             t.chart == LeftLeg) {
     const Chart& c = charts()[t.chart];
     vec3 d = p - c.origin;
     float along = glm::dot(d, c.axis);
@@ -235,17 +248,24 @@ float muscleHeight(const Texel& t, int level) {
     float ang = std::atan2(glm::dot(q, glm::cross(c.axis, c.front)), glm::dot(q, c.front));
     if (t.chart == RightArm || t.chart == LeftArm) {
       // Deltoid's lower edge, the line between biceps and triceps, forearm lines.
-      h -= 0.8f * groove(along - 0.205f + 0.03f * std::cos(ang), 0.009f) * smoothstep(0.0f, 0.6f, std::cos(ang) + 0.4f);
-      h -= 0.55f * groove(std::abs(ang) - 1.55f, 0.18f) * smoothstep(0.2f, 0.26f, along) * (1.0f - smoothstep(0.34f, 0.37f, along));
-      h -= 0.35f * groove(ang - 0.5f, 0.2f) * smoothstep(0.4f, 0.44f, along) * (1.0f - smoothstep(0.55f, 0.6f, along));
+      h -= 0.8f * groove(along - 0.205f + 0.03f * std::cos(ang), 0.009f) *
+           smoothstep(0.0f, 0.6f, std::cos(ang) + 0.4f);
+      h -= 0.55f * groove(std::abs(ang) - 1.55f, 0.18f) * smoothstep(0.2f, 0.26f, along) *
+           (1.0f - smoothstep(0.34f, 0.37f, along));
+      h -= 0.35f * groove(ang - 0.5f, 0.2f) * smoothstep(0.4f, 0.44f, along) *
+           (1.0f - smoothstep(0.55f, 0.6f, along));
     } else {
       // Quadriceps lines and the teardrop, the calf's lower edge.
       float outward = ang;
-      h -= 0.55f * groove(outward - 0.55f, 0.16f) * smoothstep(0.12f, 0.2f, along) * (1.0f - smoothstep(0.38f, 0.45f, along));
-      h -= 0.6f * groove(along - 0.43f + 0.05f * std::cos(ang + 1.2f), 0.012f) * smoothstep(-0.8f, 0.0f, -ang - 0.6f);
+      h -= 0.55f * groove(outward - 0.55f, 0.16f) * smoothstep(0.12f, 0.2f, along) *
+           (1.0f - smoothstep(0.38f, 0.45f, along));
+      h -= 0.6f * groove(along - 0.43f + 0.05f * std::cos(ang + 1.2f), 0.012f) *
+           smoothstep(-0.8f, 0.0f, -ang - 0.6f);
       float calf = std::abs(std::abs(ang) - kPi);  // 0 at the back
-      h -= 0.7f * groove(along - (0.66f + 0.06f * calf), 0.012f) * (1.0f - smoothstep(0.8f, 1.3f, calf));
-      h -= 0.4f * groove(calf, 0.12f) * smoothstep(0.5f, 0.55f, along) * (1.0f - smoothstep(0.66f, 0.7f, along));
+      h -= 0.7f * groove(along - (0.66f + 0.06f * calf), 0.012f) *
+           (1.0f - smoothstep(0.8f, 1.3f, calf));
+      h -= 0.4f * groove(calf, 0.12f) * smoothstep(0.5f, 0.55f, along) *
+           (1.0f - smoothstep(0.66f, 0.7f, along));
     }
   }
   const float scale[5] = {0, 0.35f, 0.65f, 1.0f, 1.4f};
@@ -253,7 +273,8 @@ float muscleHeight(const Texel& t, int level) {
   // Veins over the forearms and biceps on the top definition.
   if (level == 4 && (t.chart == RightArm || t.chart == LeftArm)) {
     float v = std::abs(noise3(p * 38.0f, 11));
-    h += 0.0005f * (1.0f - smoothstep(0.0f, 0.06f, v)) * smoothstep(0.25f, 0.35f, glm::dot(p - charts()[t.chart].origin, charts()[t.chart].axis));
+    h += 0.0005f * (1.0f - smoothstep(0.0f, 0.06f, v)) *
+         smoothstep(0.25f, 0.35f, glm::dot(p - charts()[t.chart].origin, charts()[t.chart].axis));
   }
   // Fine skin grain everywhere.
   h += 0.00004f * noise3(p * 900.0f, 3);
@@ -340,8 +361,10 @@ void star(Pen& pen, float a, float l, float r, float radPerMetre) {
     float th = -kPi / 2 + i * kPi / 5;
     float rr = (i % 2 ? 0.42f : 1.0f) * r;
     float aa = a + std::cos(th) * rr * radPerMetre, ll = l + std::sin(th) * rr;
-    if (i == 0) pen.move(aa, ll);
-    else pen.line(aa, ll);
+    if (i == 0)
+      pen.move(aa, ll);
+    else
+      pen.line(aa, ll);
   }
   cairo_close_path(pen.pt.cr());
 }
@@ -486,7 +509,8 @@ void bakeCut(int n, const std::filesystem::path& file, std::string* error) {
     vec2 u = uv(from);
     float l = length / charts()[Head].scale;
     cairo_move_to(cr, u.x, u.y);
-    cairo_curve_to(cr, u.x + 0.002f, u.y + l * 0.4f, u.x - 0.002f, u.y + l * 0.7f, u.x + 0.001f, u.y + l);
+    cairo_curve_to(cr, u.x + 0.002f, u.y + l * 0.4f, u.x - 0.002f, u.y + l * 0.7f, u.x + 0.001f,
+                   u.y + l);
     pt.colour(vec4(0.55f, 0.03f, 0.04f, 0.85f));
     cairo_set_line_width(cr, width / N);
     cairo_stroke(cr);
@@ -545,13 +569,21 @@ bool bakeBodyTextures(const OutMesh& body, const std::filesystem::path& out, int
   std::vector<std::function<void()>> jobs;
   int e = 0;
   for (int i = 1; i <= 7; ++i, ++e)
-    jobs.push_back([&, i, e] { bakeSkin(map, i - 1, out / "Skins" / ("Skin" + std::to_string(i) + ".png"), &errors[e]); });
+    jobs.push_back([&, i, e] {
+      bakeSkin(map, i - 1, out / "Skins" / ("Skin" + std::to_string(i) + ".png"), &errors[e]);
+    });
   for (int i = 1; i <= 4; ++i, ++e)
-    jobs.push_back([&, i, e] { bakeNormal(map, i, out / "Normals" / ("BodyNormal" + std::to_string(i) + ".png"), &errors[e]); });
+    jobs.push_back([&, i, e] {
+      bakeNormal(map, i, out / "Normals" / ("BodyNormal" + std::to_string(i) + ".png"), &errors[e]);
+    });
   for (int i = 0; i <= 7; ++i, ++e)
-    jobs.push_back([&, i, e] { bakeTattoo(i, out / "Tattoos" / ("Tattoo" + std::to_string(i) + ".png"), &errors[e]); });
+    jobs.push_back([&, i, e] {
+      bakeTattoo(i, out / "Tattoos" / ("Tattoo" + std::to_string(i) + ".png"), &errors[e]);
+    });
   for (int i = 0; i <= 6; ++i, ++e)
-    jobs.push_back([&, i, e] { bakeCut(i, out / "Cuts" / ("MidCut" + std::to_string(i) + ".png"), &errors[e]); });
+    jobs.push_back([&, i, e] {
+      bakeCut(i, out / "Cuts" / ("MidCut" + std::to_string(i) + ".png"), &errors[e]);
+    });
   runAll(jobs, threads);
   for (const std::string& s : errors)
     if (!s.empty()) {

@@ -25,8 +25,25 @@ constexpr int kCloth = 512;
 constexpr float kShortHemV = 0.545f, kBandV = 0.11f;
 
 enum Pattern {
-  Solid, SideStripe, DoubleStripe, TwoTone, SidePanels, Stars, LegStar, Flames, HemBand,
-  Pinstripes, Sash, Chevrons, Checker, Dots, Lightning, Tiger, Tricolour, Roundel, kPatterns
+  Solid,
+  SideStripe,
+  DoubleStripe,
+  TwoTone,
+  SidePanels,
+  Stars,
+  LegStar,
+  Flames,
+  HemBand,
+  Pinstripes,
+  Sash,
+  Chevrons,
+  Checker,
+  Dots,
+  Lightning,
+  Tiger,
+  Tricolour,
+  Roundel,
+  kPatterns
 };
 
 struct Design {
@@ -36,10 +53,10 @@ struct Design {
 };
 
 const vec3 kPalette[16] = {
-    rgb(200, 24, 32),  rgb(22, 64, 178),  rgb(22, 22, 26),   rgb(240, 240, 236),
-    rgb(216, 168, 40), rgb(24, 140, 70),  rgb(110, 40, 150), rgb(240, 110, 20),
+    rgb(200, 24, 32),  rgb(22, 64, 178),   rgb(22, 22, 26),   rgb(240, 240, 236),
+    rgb(216, 168, 40), rgb(24, 140, 70),   rgb(110, 40, 150), rgb(240, 110, 20),
     rgb(16, 30, 80),   rgb(150, 156, 166), rgb(230, 90, 150), rgb(20, 150, 150),
-    rgb(120, 20, 36),  rgb(250, 210, 30), rgb(90, 170, 230), rgb(12, 90, 60),
+    rgb(120, 20, 36),  rgb(250, 210, 30),  rgb(90, 170, 230), rgb(12, 90, 60),
 };
 
 std::vector<Design> designs() {
@@ -53,7 +70,8 @@ std::vector<Design> designs() {
     float lum = glm::dot(kPalette[b], vec3(0.3f, 0.59f, 0.11f));
     vec3 trim = n % 4 == 0 ? kPalette[4] : (lum > 0.55f ? kPalette[2] : kPalette[3]);
     if (glm::length(trim - kPalette[b]) < 0.2f) trim = kPalette[8];
-    d.push_back({"MT" + std::to_string(n), Pattern((n - 1) % kPatterns), kPalette[b], kPalette[a], trim});
+    d.push_back(
+        {"MT" + std::to_string(n), Pattern((n - 1) % kPatterns), kPalette[b], kPalette[a], trim});
   }
   d.push_back({"AWARDCLOTH1", Roundel, rgb(214, 160, 36), kPalette[2], kPalette[2]});
   d.push_back({"AWARDCLOTH2", Flames, kPalette[2], rgb(230, 176, 40), rgb(230, 176, 40)});
@@ -68,8 +86,10 @@ void starPath(cairo_t* cr, float u, float v, float r, float turn = 0) {
   for (int i = 0; i < 10; ++i) {
     float th = -kPi / 2 + turn + i * kPi / 5;
     float rr = i % 2 ? r * 0.42f : r;
-    if (i == 0) cairo_move_to(cr, u + std::cos(th) * rr, v + std::sin(th) * rr);
-    else cairo_line_to(cr, u + std::cos(th) * rr, v + std::sin(th) * rr);
+    if (i == 0)
+      cairo_move_to(cr, u + std::cos(th) * rr, v + std::sin(th) * rr);
+    else
+      cairo_line_to(cr, u + std::cos(th) * rr, v + std::sin(th) * rr);
   }
   cairo_close_path(cr);
 }
@@ -114,7 +134,8 @@ void drawDesign(const Design& d, Paint& pt) {
       break;
     case Stars:
       for (int i = 0; i < 26; ++i) {
-        float u = std::fmod(0.037f + i * 0.3819f, 1.0f), v = 0.16f + std::fmod(i * 0.618f, 1.0f) * 0.8f;
+        float u = std::fmod(0.037f + i * 0.3819f, 1.0f),
+              v = 0.16f + std::fmod(i * 0.618f, 1.0f) * 0.8f;
         both([&](float du) { starPath(cr, u + du, v, 0.028f, i * 0.4f); });
         setColour(cr, d.accent);
         cairo_fill(cr);
@@ -136,8 +157,10 @@ void drawDesign(const Design& d, Paint& pt) {
         for (int i = 0; i < 22; ++i) {
           float u = i / 22.0f, w = 1.0f / 22.0f, h = 0.16f + 0.09f * std::abs(std::sin(i * 1.7f));
           cairo_move_to(cr, u - w * 0.6f, v0);
-          cairo_curve_to(cr, u - w * 0.8f, v0 - h * 0.5f, u + w * 0.5f, v0 - h * 0.6f, u + w * 0.1f, v0 - h);
-          cairo_curve_to(cr, u + w * 0.9f, v0 - h * 0.55f, u + w * 1.1f, v0 - h * 0.3f, u + w * 0.7f, v0);
+          cairo_curve_to(cr, u - w * 0.8f, v0 - h * 0.5f, u + w * 0.5f, v0 - h * 0.6f, u + w * 0.1f,
+                         v0 - h);
+          cairo_curve_to(cr, u + w * 0.9f, v0 - h * 0.55f, u + w * 1.1f, v0 - h * 0.3f,
+                         u + w * 0.7f, v0);
           cairo_close_path(cr);
         }
         setColour(cr, d.accent);
@@ -152,7 +175,8 @@ void drawDesign(const Design& d, Paint& pt) {
       if (d.name == "XMASCloth2") {
         // Snowflakes over the red.
         for (int i = 0; i < 18; ++i) {
-          float u = std::fmod(0.05f + i * 0.3819f, 1.0f), v = 0.18f + std::fmod(i * 0.618f, 1.0f) * 0.22f;
+          float u = std::fmod(0.05f + i * 0.3819f, 1.0f),
+                v = 0.18f + std::fmod(i * 0.618f, 1.0f) * 0.22f;
           for (int k = 0; k < 3; ++k) {
             float a = k * kPi / 3;
             cairo_move_to(cr, u - std::cos(a) * 0.02f, v - std::sin(a) * 0.02f);
@@ -191,8 +215,9 @@ void drawDesign(const Design& d, Paint& pt) {
     case Checker:
       for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 40; ++i)
-          if ((i + row) % 2 == 0) rect(i / 40.0f, kShortHemV - 0.1f + row * 0.025f, (i + 1) / 40.0f,
-                                        kShortHemV - 0.075f + row * 0.025f, d.accent);
+          if ((i + row) % 2 == 0)
+            rect(i / 40.0f, kShortHemV - 0.1f + row * 0.025f, (i + 1) / 40.0f,
+                 kShortHemV - 0.075f + row * 0.025f, d.accent);
       break;
     case Dots:
       for (int row = 0; row < 14; ++row)
@@ -224,8 +249,10 @@ void drawDesign(const Design& d, Paint& pt) {
         float u = i / 16.0f + 0.02f, v0 = 0.14f + 0.05f * (i % 3);
         both([&](float du) {
           cairo_move_to(cr, u + du, v0);
-          cairo_curve_to(cr, u + du + 0.03f, v0 + 0.12f, u + du - 0.02f, v0 + 0.22f, u + du + 0.015f, v0 + 0.36f);
-          cairo_curve_to(cr, u + du + 0.0f, v0 + 0.22f, u + du + 0.05f, v0 + 0.12f, u + du + 0.02f, v0);
+          cairo_curve_to(cr, u + du + 0.03f, v0 + 0.12f, u + du - 0.02f, v0 + 0.22f,
+                         u + du + 0.015f, v0 + 0.36f);
+          cairo_curve_to(cr, u + du + 0.0f, v0 + 0.22f, u + du + 0.05f, v0 + 0.12f, u + du + 0.02f,
+                         v0);
           cairo_close_path(cr);
         });
         setColour(cr, d.accent);
@@ -256,7 +283,8 @@ void drawDesign(const Design& d, Paint& pt) {
   }
   // Waistband with ribbing, and trims at both hems.
   rect(0, 0, 1, kBandV, d.trim);
-  for (int i = 0; i < 5; ++i) rect(0, 0.012f + i * 0.02f, 1, 0.016f + i * 0.02f, d.trim * 0.82f, 0.6f);
+  for (int i = 0; i < 5; ++i)
+    rect(0, 0.012f + i * 0.02f, 1, 0.016f + i * 0.02f, d.trim * 0.82f, 0.6f);
   rect(0, kBandV, 1, kBandV + 0.008f, d.base * 0.6f, 0.5f);
   for (float v0 : {kShortHemV, 1.0f}) rect(0, v0 - 0.022f, 1, v0, d.trim);
   // Side seams and a soft fold shade toward the hem.
@@ -371,11 +399,21 @@ bool bakeIndependentTextures(const std::filesystem::path& out, std::string* erro
         continue;
       }
       switch (i - ds.size()) {
-        case 0: bakeGloves(out / "Models" / "FighterGloves.png", &errors[i]); break;
-        case 1: bakeWraps(out / "Models" / "FighterWraps.png", &errors[i]); break;
-        case 2: bakeEyes(out / "Models" / "FighterEyes.png", &errors[i]); break;
-        case 3: bakeHair(out / "Models" / "FighterHair.png", 512, 1.0f, &errors[i]); break;
-        case 4: bakeHair(out / "Models" / "FighterBeard.png", 256, 0.6f, &errors[i]); break;
+        case 0:
+          bakeGloves(out / "Models" / "FighterGloves.png", &errors[i]);
+          break;
+        case 1:
+          bakeWraps(out / "Models" / "FighterWraps.png", &errors[i]);
+          break;
+        case 2:
+          bakeEyes(out / "Models" / "FighterEyes.png", &errors[i]);
+          break;
+        case 3:
+          bakeHair(out / "Models" / "FighterHair.png", 512, 1.0f, &errors[i]);
+          break;
+        case 4:
+          bakeHair(out / "Models" / "FighterBeard.png", 256, 0.6f, &errors[i]);
+          break;
       }
     }
   };

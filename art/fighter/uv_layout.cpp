@@ -22,10 +22,10 @@ Chart limb(std::string_view name, glm::vec3 from, glm::vec3 to, float before, gl
 std::array<Chart, kChartCount> makeCharts() {
   const float s = 2.185f;  // metres per texture unit for all but the head
   std::array<Chart, kChartCount> c{};
-  c[Head] = Chart{"head", {0, 1.87f, -0.005f}, {0, -1, 0}, {0, 0, 1}, 0.090f, 1.178f,
-                  {0.01f, 0.01f}, false};
-  c[Torso] = Chart{"torso", {0, 1.66f, -0.01f}, {0, -1, 0}, {0, 0, 1}, 0.160f, s,
-                   {0.52f, 0.01f}, false};
+  c[Head] = Chart{"head", {0, 1.87f, -0.005f}, {0, -1, 0}, {0, 0, 1}, 0.090f,
+                  1.178f, {0.01f, 0.01f},      false};
+  c[Torso] =
+      Chart{"torso", {0, 1.66f, -0.01f}, {0, -1, 0}, {0, 0, 1}, 0.160f, s, {0.52f, 0.01f}, false};
   // Limb seams run along the back of the arms and the inside of the legs.
   for (int side = 0; side < 2; ++side) {
     const char* n = side ? "Left" : "Right";
@@ -36,9 +36,14 @@ std::array<Chart, kChartCount> makeCharts() {
     c[RightLeg + side] = limb(side ? "left leg" : "right leg", jp("Thigh"), jp("Foot"), 0.06f,
                               {sx, 0, 0}, 0.080f, s, {0.02f + 0.5f * side, 0.62f});
     glm::vec3 ankle = jp("Foot");
-    c[RightFoot + side] =
-        Chart{side ? "left foot" : "right foot", {ankle.x, 0.04f, ankle.z - 0.08f}, {0, 0, 1},
-              {0, 1, 0}, 0.045f, s, {0.66f + 0.16f * side, 0.43f}, true};
+    c[RightFoot + side] = Chart{side ? "left foot" : "right foot",
+                                {ankle.x, 0.04f, ankle.z - 0.08f},
+                                {0, 0, 1},
+                                {0, 1, 0},
+                                0.045f,
+                                s,
+                                {0.66f + 0.16f * side, 0.43f},
+                                true};
   }
   return c;
 }
@@ -55,7 +60,8 @@ ChartId chartOfJoint(int j) {
   auto has = [&](const char* s) { return n.find(s) != std::string::npos; };
   bool left = n.rfind("Left", 0) == 0;
   if (n == "Head" || n == "Jaw" || has("Eye") || n == "HeadTop") return Head;
-  if (has("UpperArm") || has("Forearm") || has("Hand") || has("Fist")) return left ? LeftArm : RightArm;
+  if (has("UpperArm") || has("Forearm") || has("Hand") || has("Fist"))
+    return left ? LeftArm : RightArm;
   if (has("Thigh") || has("Shin")) return left ? LeftLeg : RightLeg;
   if (has("Foot") || has("Toe")) return left ? LeftFoot : RightFoot;
   return Torso;

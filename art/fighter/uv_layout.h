@@ -9,16 +9,26 @@ namespace fighterart {
 
 struct Chart {
   std::string_view name;
-  glm::vec3 origin;    // where the along-axis coordinate is 0
-  glm::vec3 axis;      // unit, along the part
-  glm::vec3 front;     // unit, across the axis: angle 0 (the seam is opposite)
-  float radius;        // metres of surface per radian of angle
-  float scale;         // metres per texture unit
-  glm::vec2 corner;    // texture position of (along 0, angle -pi)
-  bool alongU;         // limbs: along the axis runs in u, the angle in v
+  glm::vec3 origin;  // where the along-axis coordinate is 0
+  glm::vec3 axis;    // unit, along the part
+  glm::vec3 front;   // unit, across the axis: angle 0 (the seam is opposite)
+  float radius;      // metres of surface per radian of angle
+  float scale;       // metres per texture unit
+  glm::vec2 corner;  // texture position of (along 0, angle -pi)
+  bool alongU;       // limbs: along the axis runs in u, the angle in v
 };
 
-enum ChartId { Head, Torso, RightArm, LeftArm, RightLeg, LeftLeg, RightFoot, LeftFoot, kChartCount };
+enum ChartId {
+  Head,
+  Torso,
+  RightArm,
+  LeftArm,
+  RightLeg,
+  LeftLeg,
+  RightFoot,
+  LeftFoot,
+  kChartCount
+};
 
 const std::array<Chart, kChartCount>& charts();
 

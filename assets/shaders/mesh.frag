@@ -2,7 +2,8 @@
 // scatter at the skin's terminator), a cool rim on the side away from the key, a wet "sweat"
 // highlight on skin, sky-and-ground ambient and soft shadows, then a filmic curve.
 // Variants: MATERIAL_LIT, MATERIAL_SKIN, MATERIAL_UNLIT; ALPHA_BLEND keeps the albedo's alpha;
-// ALPHA_CUTOUT drops texels below half coverage.
+// ALPHA_CUTOUT drops texels below half coverage; NORMAL_MAP when the material has one;
+// LIGHT_COUNT lights.
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -29,6 +30,9 @@ uniform vec3 uGroundAmbient;  // linear, light bounced from below
 uniform vec3 uRimColor;       // linear
 
 #define MAX_LIGHTS 8
+#ifndef LIGHT_COUNT
+#define LIGHT_COUNT 0  // lights in use, 0..MAX_LIGHTS; each count is its own program
+#endif
 uniform int uLightCount;
 uniform vec4 uLightPos[MAX_LIGHTS];    // xyz: position, or direction towards a directional
                                        // light; w: 0 directional, 1 point, 2 spot
@@ -38,10 +42,17 @@ uniform int uShadowLight;              // the light whose shadow is in uShadowTe
 uniform float uReceiveShadows;         // 0 or 1
 uniform vec2 uShadowTexel;             // 1 / map size
 
-vec3 filmic(vec3 x) {  // a fitted filmic curve: soft shoulder, slightly lifted contrast
-  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+// Linear light to display values through a filmic curve (soft toe and shoulder) that
+// already holds the display's gamma, so no pow is needed per pixel.
+vec3 filmicDisplay(vec3 c) {
+  vec3 x = max(c - 0.004, 0.0);
+  return (x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06);
 }
-vec3 toDisplay(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
+// The exact display (sRGB) curve, for unlit colours that must come out as they went in.
+vec3 toDisplay(vec3 c) {
+  c = clamp(c, 0.0, 1.0);
+  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
 
 float shadowAt(vec4 p4) {
   vec3 p = p4.xyz / p4.w;
@@ -78,14 +89,16 @@ void main() {
 #else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  vec3 t = vTangent.xyz - n * dot(n, vTangent.xyz);
   vec3 N = n;
+#ifdef NORMAL_MAP
+  vec3 t = vTangent.xyz - n * dot(n, vTangent.xyz);
   if (dot(t, t) > 1e-8) {
     t = normalize(t);
     vec3 b = cross(n, t) * (vTangent.w < 0.0 ? -1.0 : 1.0);
     vec3 tn = texture(uNormalTex, vUv).xyz * 2.0 - 1.0;
     N = normalize(t * tn.x + b * tn.y + n * max(tn.z, 0.05));
   }
+#endif
   vec3 V = normalize(uCameraPos - vWorldPos);
   float NdotV = clamp(dot(N, V), 0.0, 1.0);
   float occlusion = vColor.a;
@@ -104,8 +117,7 @@ void main() {
   vec3 specular = vec3(0.0);
   vec3 keyDir = vec3(0.0, 1.0, 0.0);
   float keyFound = 0.0;
-  for (int i = 0; i < MAX_LIGHTS; ++i) {
-    if (i >= uLightCount) break;
+  for (int i = 0; i < LIGHT_COUNT; ++i) {
     vec4 lp = uLightPos[i];
     vec4 lc = uLightColor[i];
     vec3 L;
@@ -136,7 +148,7 @@ void main() {
 #ifdef MATERIAL_SKIN
     // Light scattered under the skin: a warm band at the terminator and in soft shadow.
     float band = wrapped * (1.0 - clamp(NdotL, 0.0, 1.0));
-    vec3 lightAmount = vec3(wrapped * shadow) + vec3(0.30, 0.07, 0.03) * band * (0.4 + 0.6 * shadow);
+    vec3 lightAmount = vec3(wrapped * shadow) + vec3(0.42, 0.10, 0.04) * band * (0.4 + 0.6 * shadow);
 #else
     vec3 lightAmount = vec3(wrapped * shadow);
 #endif
@@ -145,7 +157,9 @@ void main() {
     vec3 H = normalize(L + V);
     float NdotH = clamp(dot(N, H), 0.0, 1.0);
     float facing = clamp(NdotL, 0.0, 1.0) * shadow;
-    float fresnel = 0.25 + 0.75 * pow(1.0 - clamp(dot(H, V), 0.0, 1.0), 5.0);
+    float f1 = 1.0 - clamp(dot(H, V), 0.0, 1.0);
+    float f2 = f1 * f1;
+    float fresnel = 0.25 + 0.75 * f2 * f2 * f1;
     specular += radiance * (specStrength * specNorm * pow(NdotH, exponent) * fresnel * facing);
 #ifdef MATERIAL_SKIN
     // The sweat: a tight, bright second lobe.
@@ -156,11 +170,12 @@ void main() {
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) * occlusion;
   // Cool rim on the silhouette, strongest on the side turned away from the key.
   vec3 rimDir = normalize(vec3(-keyDir.x, 0.35, -keyDir.z) + vec3(0.0, 1e-3, 0.0));
-  float rimMask = smoothstep(-0.3, 0.7, dot(N, rimDir));
-  vec3 rim = uRimColor * pow(1.0 - NdotV, 2.0) * rimMask * (0.5 + 0.5 * occlusion);
+  float rimMask = smoothstep(-0.45, 0.6, dot(N, rimDir));
+  float edge = 1.0 - NdotV;
+  vec3 rim = uRimColor * (edge * edge) * rimMask * (0.5 + 0.5 * occlusion);
 
   vec3 color = albedo.rgb * (ambient + diffuse) + specular + rim * mix(albedo.rgb, vec3(1.0), 0.6);
-  fragColor = vec4(toDisplay(filmic(color * 0.8)), albedo.a);
+  fragColor = vec4(filmicDisplay(color * 0.8), albedo.a);
 #endif
 #if !defined(ALPHA_BLEND)
   fragColor.a = 1.0;

@@ -1,5 +1,6 @@
 // Vertex stage of every mesh: blend shapes, then skinning or the model matrix (per instance).
-// Variants: SKINNED (joint matrices in uJointTex), MORPH (deltas in uMorphTex), SHADOW_PASS.
+// Variants: SKINNED (joint matrices in the Joints block), MORPH (deltas in uMorphTex),
+// SHADOW_PASS.
 precision highp float;
 precision highp int;
 precision highp sampler2D;
@@ -21,12 +22,13 @@ uniform mat4 uShadowMatrix;       // world to shadow-map texture space (0..1)
 uniform float uShadowNormalOffset;  // world units along the normal, against acne
 
 #ifdef SKINNED
-uniform sampler2D uJointTex;  // RGBA32F: row j holds the four columns of joint j (world space)
-mat4 joint(uint j) {
-  int r = int(j);
-  return mat4(texelFetch(uJointTex, ivec2(0, r), 0), texelFetch(uJointTex, ivec2(1, r), 0),
-              texelFetch(uJointTex, ivec2(2, r), 0), texelFetch(uJointTex, ivec2(3, r), 0));
-}
+// World matrices of the joints (joint world x inverse bind). 256 of them fill the 16 KiB
+// that every GL ES 3.0 device gives a uniform block.
+#define MAX_JOINTS 256
+layout(std140) uniform Joints {
+  mat4 uJoints[MAX_JOINTS];
+};
+mat4 joint(uint j) { return uJoints[min(j, uint(MAX_JOINTS - 1))]; }
 #endif
 
 #ifdef MORPH

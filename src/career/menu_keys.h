@@ -1,11 +1,10 @@
 // Saved keys of the menus: scene flow, options and the one-time flags they read.
 #pragma once
+#include "fight/keys.h"
 #include "platform/store/saved_keys.h"
 
 namespace keys {
 
-// Mode code of the coming or running fight (see ModeCode).
-inline constexpr eng::IntKey LastScene{"LastScene"};
 // The scene that the last menu loader left; the back button returns to it.
 inline constexpr eng::TextKey LastMenuScene{"LastMenuScene"};
 inline constexpr eng::IntKey Arena{"Arena"};
@@ -23,13 +22,3 @@ inline constexpr eng::IntKey GameDays{"GameDays"};
 
 }  // namespace keys
 
-// Which competition a fight belongs to; the fight scene and its boards branch on it.
-enum class ModeCode : int {
-  None = 0,
-  QuickFight = 1,
-  Tournament = 2,
-  Career = 10,
-  League = 15,
-  PlayOffs = 16,
-  StandUpChallenge = 50,
-};

@@ -35,14 +35,14 @@ eng::Sequence LoaderBase::StartLoading(std::string scene) {
 }
 
 std::string returnSceneFor(int lastScene) {
-  switch (static_cast<ModeCode>(lastScene)) {
-    case ModeCode::QuickFight: return "NewPlayerSelection";
-    case ModeCode::Tournament: return "Tournament";
-    case ModeCode::Career: return "Carreer";
-    case ModeCode::League:
-    case ModeCode::PlayOffs: return "League";
-    case ModeCode::StandUpChallenge: return "Challange";
-    case ModeCode::None: break;
+  switch (static_cast<fight::Mode>(lastScene)) {
+    case fight::Mode::QuickFight: return "NewPlayerSelection";
+    case fight::Mode::Tournament: return "Tournament";
+    case fight::Mode::Career: return "Carreer";
+    case fight::Mode::League:
+    case fight::Mode::PlayOffs: return "League";
+    case fight::Mode::StandUpChallenge: return "Challange";
+    case fight::Mode::None: break;
   }
   return "MainMenu";
 }
@@ -53,7 +53,7 @@ void LoadLevel::LoadLevelFunc(const std::string& scene) {
   auto& store = world().store();
   if (!InGameBool) {
     if (SelectionSceneBool) {
-      store.set(keys::LastScene, static_cast<int>(ModeCode::None));
+      store.set(keys::LastScene, static_cast<int>(fight::Mode::None));
       store.set(keys::Arena, 3);
     }
     world().setTimeScale(1);
@@ -64,12 +64,12 @@ void LoadLevel::LoadLevelFunc(const std::string& scene) {
   int mode = store.get(keys::LastScene);
   if (world().loading()) return;
   world().setTimeScale(1);
-  if (mode == static_cast<int>(ModeCode::League) && EndGameBool && bookLeagueGiveUp)
+  if (mode == static_cast<int>(fight::Mode::League) && EndGameBool && bookLeagueGiveUp)
     bookLeagueGiveUp(world(), MyPlayer.get());
   beginLoad(returnSceneFor(mode));
 }
 
-ModeLoader::ModeLoader(ModeCode mode) : mode_(mode) {
+ModeLoader::ModeLoader(fight::Mode mode) : mode_(mode) {
   expose("LoadLevelFunc", &ModeLoader::LoadLevelFunc);
 }
 

@@ -52,27 +52,27 @@ class LoadLevel : public LoaderBase {
 // A loader that writes a fixed mode code before it loads.
 class ModeLoader : public LoaderBase {
  public:
-  explicit ModeLoader(ModeCode mode);
+  explicit ModeLoader(fight::Mode mode);
   void LoadLevelFunc(const std::string& scene);
 
  private:
-  ModeCode mode_;
+  fight::Mode mode_;
 };
 
 class LoadLevelCareer : public ModeLoader {
  public:
   BEHAVIOUR_NAME(LoadLevelCareer)
-  LoadLevelCareer() : ModeLoader(ModeCode::Career) {}
+  LoadLevelCareer() : ModeLoader(fight::Mode::Career) {}
 };
 class loadLevelLeague : public ModeLoader {
  public:
   BEHAVIOUR_NAME(loadLevelLeague)
-  loadLevelLeague() : ModeLoader(ModeCode::League) {}
+  loadLevelLeague() : ModeLoader(fight::Mode::League) {}
 };
 class StartTournament : public ModeLoader {
  public:
   BEHAVIOUR_NAME(StartTournament)
-  StartTournament() : ModeLoader(ModeCode::Tournament) {}
+  StartTournament() : ModeLoader(fight::Mode::Tournament) {}
   eng::ObjectRef UnlockPlayer1;  // not used by its operations
 };
 

@@ -28,7 +28,6 @@ namespace {
 using namespace gl;
 
 constexpr int kMaxLights = 8;
-constexpr int kMaxMorphs = 16;
 constexpr int kShadowMapSize = 2048;
 constexpr uint64_t kIdleFrames = 600;  // GPU copies not drawn for this long are freed
 
@@ -41,13 +40,14 @@ struct MaterialKind {
   Blend blend;
   float gloss;  // default "_Glossiness"
   bool skin;
+  bool lit;
 };
 constexpr MaterialKind kMaterialKinds[] = {
-    {"lit", "#define MATERIAL_LIT\n", Blend::Opaque, 0.3f, false},
-    {"skin", "#define MATERIAL_SKIN\n", Blend::Opaque, 0.55f, true},
-    {"unlit", "#define MATERIAL_UNLIT\n#define ALPHA_CUTOUT\n", Blend::Opaque, 0, false},
-    {"transparent", "#define MATERIAL_LIT\n#define ALPHA_BLEND\n", Blend::Alpha, 0.3f, false},
-    {"additive", "#define MATERIAL_UNLIT\n#define ALPHA_BLEND\n", Blend::Additive, 0, false},
+    {"lit", "#define MATERIAL_LIT\n", Blend::Opaque, 0.3f, false, true},
+    {"skin", "#define MATERIAL_SKIN\n", Blend::Opaque, 0.55f, true, true},
+    {"unlit", "#define MATERIAL_UNLIT\n#define ALPHA_CUTOUT\n", Blend::Opaque, 0, false, false},
+    {"transparent", "#define MATERIAL_LIT\n#define ALPHA_BLEND\n", Blend::Alpha, 0.3f, false, true},
+    {"additive", "#define MATERIAL_UNLIT\n#define ALPHA_BLEND\n", Blend::Additive, 0, false, false},
 };
 
 const MaterialKind& kindOf(const MaterialDesc* m) {
@@ -65,7 +65,15 @@ auto lookup(const M& map, const std::string& key) -> const typename M::mapped_ty
   return it == map.end() ? nullptr : &it->second;
 }
 
-glm::vec3 toLinear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0)), glm::vec3(2.2f)); }
+// Display (sRGB) colour to linear light, the same curve the GPU applies to colour textures.
+glm::vec3 toLinear(glm::vec3 c) {
+  glm::vec3 out;
+  for (int i = 0; i < 3; ++i) {
+    float v = std::clamp(c[i], 0.0f, 1.0f);
+    out[i] = v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  }
+  return out;
+}
 
 // Does the box (model space) lie wholly outside one side of the clip volume?
 bool outsideClip(const glm::mat4& clipFromModel, glm::vec3 lo, glm::vec3 hi) {
@@ -89,12 +97,10 @@ bool outsideClip(const glm::mat4& clipFromModel, glm::vec3 lo, glm::vec3 hi) {
 struct Prepared {
   const DrawItem* item = nullptr;
   const GpuMesh* mesh = nullptr;
-  GLuint jointTexture = 0;
+  GLuint jointBuffer = 0;
   GLuint instanceBuffer = 0;
   int instanceCount = 1;
-  int morphCount = 0;
-  int morphShape[kMaxMorphs] = {};
-  float morphWeight[kMaxMorphs] = {};
+  GLuint vao = 0;  // the mesh's, or its copy with blend shapes applied
   bool skinned = false;
   glm::vec3 center{0};  // world, for sorting see-through draws
 };
@@ -113,10 +119,11 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override {
     ctx_->makeCurrent();
     ui_.reset();
+    morphs_.reset();
     meshes_.reset();
     textures_.reset();
     shaders_.reset();
-    glDeleteTextures(GLsizei(jointPool_.size()), jointPool_.data());
+    glDeleteBuffers(GLsizei(jointPool_.size()), jointPool_.data());
     glDeleteBuffers(GLsizei(instancePool_.size()), instancePool_.data());
     GLuint tex[] = {shadowMap_, dummyShadow_};
     glDeleteTextures(2, tex);
@@ -129,6 +136,7 @@ class GlRenderer final : public Renderer {
     shaders_ = std::make_unique<ShaderLibrary>();
     if (!shaders_->load(Resources::standard()->roots(), error)) return false;
     meshes_ = std::make_unique<MeshCache>();
+    morphs_ = std::make_unique<MorphCache>();
     textures_ = std::make_unique<TextureCache>();
     ui_ = std::make_unique<UiPass>();
     // Build the common programs now, so a broken shader file fails here and not mid-game.
@@ -201,6 +209,7 @@ class GlRenderer final : public Renderer {
         ui_->draw(frame.ui, frame.size, targetSize_, *p, *textures_, frame_);
 
     if (frame_ % 60 == 0) {
+      morphs_->evictIdle(frame_, kIdleFrames);
       meshes_->evictIdle(frame_, kIdleFrames);
       textures_->evictIdle(frame_, kIdleFrames);
     }
@@ -277,56 +286,36 @@ class GlRenderer final : public Renderer {
       p.center = glm::vec3(item.model[3]);
       if (item.skin && !item.skin->empty() && mesh->hasJoints) {
         p.skinned = true;
-        p.jointTexture = uploadJoints(joints++, *item.skin);
+        p.jointBuffer = uploadJoints(joints++, *item.skin);
       } else if (!item.instances.empty()) {
         p.instanceBuffer = uploadInstances(instances++, item.instances);
         p.instanceCount = int(item.instances.size());
       }
-      if (item.blendWeights && mesh->shapeCount > 0) pickMorphs(*item.blendWeights, *mesh, p);
+      p.vao = item.blendWeights && mesh->shapeCount > 0
+                  ? morphs_->vao(*item.mesh, *mesh, *item.blendWeights, frame_)
+                  : mesh->vao;
       prepared_.push_back(p);
     }
   }
 
-  // The strongest non-zero weights, at most kMaxMorphs of them.
-  static void pickMorphs(const std::vector<float>& weights, const GpuMesh& mesh, Prepared& p) {
-    std::array<std::pair<float, int>, 64> active;
-    int n = 0;
-    for (int i = 0; i < std::min<int>(int(weights.size()), mesh.shapeCount) && n < 64; ++i)
-      if (std::abs(weights[i]) > 1e-3f) active[n++] = {weights[i], i};
-    std::sort(active.begin(), active.begin() + n,
-              [](auto& a, auto& b) { return std::abs(a.first) > std::abs(b.first); });
-    p.morphCount = std::min(n, kMaxMorphs);
-    for (int i = 0; i < p.morphCount; ++i) {
-      p.morphShape[i] = active[i].second;
-      p.morphWeight[i] = active[i].first / 100.0f;
-    }
-  }
-
+  // One uniform buffer per skinned item, always kMaxJoints long: joints past the skin (or
+  // past the limit) read the root, never memory outside the buffer.
   GLuint uploadJoints(size_t slot, const std::vector<glm::mat4>& skin) {
     if (slot >= jointPool_.size()) {
-      GLuint t = 0;
-      glGenTextures(1, &t);
-      glActiveTexture(GL_TEXTURE0 + kJointUnit);
-      glBindTexture(GL_TEXTURE_2D, t);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      jointPool_.push_back(t);
-      jointRows_.push_back(0);
+      GLuint b = 0;
+      glGenBuffers(1, &b);
+      glBindBuffer(GL_UNIFORM_BUFFER, b);
+      glBufferData(GL_UNIFORM_BUFFER, kMaxJoints * sizeof(glm::mat4), nullptr, GL_STREAM_DRAW);
+      jointPool_.push_back(b);
     }
-    // Rows for every joint the mesh may name: indices past the skin read the root.
-    int rows = std::max<int>(int(skin.size()), 256);
-    glActiveTexture(GL_TEXTURE0 + kJointUnit);
-    glBindTexture(GL_TEXTURE_2D, jointPool_[slot]);
-    jointScratch_.assign(size_t(rows), skin[0]);
-    std::copy(skin.begin(), skin.end(), jointScratch_.begin());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (jointRows_[slot] != rows) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4, rows, 0, GL_RGBA, GL_FLOAT,
-                   jointScratch_.data());
-      jointRows_[slot] = rows;
-    } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, rows, GL_RGBA, GL_FLOAT, jointScratch_.data());
+    if (skin.size() > size_t(kMaxJoints) && !warnedJoints_) {
+      log::warn("renderer: a skin of {} joints; only {} are drawn", skin.size(), kMaxJoints);
+      warnedJoints_ = true;
     }
+    jointScratch_.assign(size_t(kMaxJoints), skin[0]);
+    std::copy_n(skin.begin(), std::min(skin.size(), size_t(kMaxJoints)), jointScratch_.begin());
+    glBindBuffer(GL_UNIFORM_BUFFER, jointPool_[slot]);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, kMaxJoints * sizeof(glm::mat4), jointScratch_.data());
     return jointPool_[slot];
   }
 
@@ -536,7 +525,7 @@ class GlRenderer final : public Renderer {
     glUniform3fv(prog[Uniform::CameraPos], 1, glm::value_ptr(g.cameraPos));
     glUniform3fv(prog[Uniform::SkyAmbient], 1, glm::value_ptr(skyAmbient_));
     glUniform3fv(prog[Uniform::GroundAmbient], 1, glm::value_ptr(groundAmbient_));
-    glm::vec3 rim(0.35f, 0.5f, 0.95f);  // the cool back light
+    glm::vec3 rim(0.45f, 0.62f, 1.15f);  // the cool back light
     glUniform3fv(prog[Uniform::RimColor], 1, glm::value_ptr(rim));
     glUniform1i(prog[Uniform::LightCount], lightCount_);
     glUniform4fv(prog[Uniform::LightPos], kMaxLights, glm::value_ptr(lightPos_[0]));
@@ -553,9 +542,16 @@ class GlRenderer final : public Renderer {
         outsideClip(g.viewProj * item.model, item.mesh->boundsMin, item.mesh->boundsMax))
       return;
 
+    GLuint normal = 0;
     std::string defines = g.shadowPass ? "#define SHADOW_PASS\n" : kind.defines;
+    if (!g.shadowPass && kind.lit) {
+      // Light count and normal mapping are built into the program: llvmpipe and phones both
+      // run a fixed loop with no unused work far faster.
+      defines += "#define LIGHT_COUNT " + std::to_string(lightCount_) + "\n";
+      normal = sceneTexture(mat, "_NormalMap", TextureUse::Data);
+      if (normal) defines += "#define NORMAL_MAP\n";
+    }
     if (p.skinned) defines += "#define SKINNED\n";
-    if (p.morphCount > 0) defines += "#define MORPH\n";
     Program* prog = shaders_->get("mesh.vert", g.shadowPass ? "depth.frag" : "mesh.frag", defines);
     if (!prog) return;
     glUseProgram(prog->id);
@@ -564,7 +560,6 @@ class GlRenderer final : public Renderer {
     if (!g.shadowPass) {
       GLuint albedo = kind.skin ? sceneTexture(mat, "_DiffuseBase") : 0;
       if (!albedo) albedo = sceneTexture(mat, "_MainTex");
-      GLuint normal = sceneTexture(mat, "_NormalMap", TextureUse::Data);
       GLuint overlay = kind.skin ? sceneTexture(mat, "_Overlay") : 0;
       GLuint overlay2 = kind.skin ? sceneTexture(mat, "_Overlay2") : 0;
       bindTexture(kAlbedoUnit, albedo ? albedo : textures_->white());
@@ -586,17 +581,9 @@ class GlRenderer final : public Renderer {
       glUniform1f((*prog)[Uniform::Sweat], std::max(sweat, 0.f));
       glUniform1f((*prog)[Uniform::ReceiveShadows], item.receiveShadows ? 1.f : 0.f);
     }
-    if (p.skinned) bindTexture(kJointUnit, p.jointTexture);
-    if (p.morphCount > 0) {
-      bindTexture(kMorphUnit, p.mesh->morphTexture);
-      glUniform1i((*prog)[Uniform::MorphCount], p.morphCount);
-      glUniform1iv((*prog)[Uniform::MorphShape], p.morphCount, p.morphShape);
-      glUniform1fv((*prog)[Uniform::MorphWeight], p.morphCount, p.morphWeight);
-      glUniform1i((*prog)[Uniform::VertexCount], int(p.mesh->vertexCount));
-    }
-
+    if (p.skinned) glBindBufferBase(GL_UNIFORM_BUFFER, kJointBlock, p.jointBuffer);
     const GpuMesh& m = *p.mesh;
-    glBindVertexArray(m.vao);
+    glBindVertexArray(p.vao);
     if (m.missing & (1u << kNormal)) glVertexAttrib3f(kNormal, 0, 1, 0);
     if (m.missing & (1u << kTangent)) glVertexAttrib4f(kTangent, 0, 0, 0, 1);
     if (m.missing & (1u << kUv)) glVertexAttrib2f(kUv, 0, 0);
@@ -637,6 +624,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<Context> ctx_;  // first member: outlives every GL object below
   std::unique_ptr<ShaderLibrary> shaders_;
   std::unique_ptr<MeshCache> meshes_;
+  std::unique_ptr<MorphCache> morphs_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<UiPass> ui_;
   GLuint fbo_ = 0, rbo_[2] = {};
@@ -646,7 +634,7 @@ class GlRenderer final : public Renderer {
 
   std::vector<Prepared> prepared_;
   std::vector<GLuint> jointPool_, instancePool_;
-  std::vector<int> jointRows_;
+  bool warnedJoints_ = false;
   std::vector<glm::mat4> jointScratch_;
 
   int lightCount_ = 0, shadowLight_ = -1;

@@ -16,42 +16,41 @@ constexpr GLenum kUploadUnit = GL_TEXTURE0 + 15;
 void freeMesh(GpuMesh& g) {
   glDeleteVertexArrays(1, &g.vao);
   glDeleteBuffers(kAttributeCount + 1, g.buffers);
-  if (g.morphTexture) glDeleteTextures(1, &g.morphTexture);
   g = GpuMesh{};
 }
 
 template <class T>
-void floatArray(GLuint buffer, Attribute at, const std::vector<T>& data, int components) {
+void fill(GLuint buffer, const std::vector<T>& data, GLenum usage = GL_STATIC_DRAW) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(at);
-  glVertexAttribPointer(at, components, GL_FLOAT, GL_FALSE, sizeof(T), nullptr);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(T)), data.data(), usage);
 }
 
-// Positions, then normals, of every shape, kMorphWidth texels a row.
-GLuint uploadMorphs(const MeshData& m) {
-  size_t v = m.positions.size();
-  size_t texels = m.blendShapes.size() * 2 * v;
-  int rows = int((texels + kMorphWidth - 1) / kMorphWidth);
-  std::vector<glm::vec4> data(size_t(rows) * kMorphWidth, glm::vec4(0));
-  for (size_t s = 0; s < m.blendShapes.size(); ++s) {
-    const BlendShape& b = m.blendShapes[s];
-    size_t base = s * 2 * v;
-    for (size_t i = 0; i < std::min(v, b.positionDeltas.size()); ++i)
-      data[base + i] = glm::vec4(b.positionDeltas[i], 0);
-    for (size_t i = 0; i < std::min(v, b.normalDeltas.size()); ++i)
-      data[base + v + i] = glm::vec4(b.normalDeltas[i], 0);
+// A vertex array over the mesh's buffers, with positions and normals from the given ones
+// (the mesh's own, or a copy with blend shapes applied).
+GLuint makeVao(const GpuMesh& g, GLuint positions, GLuint normals) {
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  auto floats = [&](Attribute at, GLuint buffer, int components) {
+    if (g.missing & (1u << at)) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableVertexAttribArray(at);
+    glVertexAttribPointer(at, components, GL_FLOAT, GL_FALSE, 0, nullptr);
+  };
+  floats(kPosition, positions, 3);
+  floats(kNormal, normals, 3);
+  floats(kTangent, g.buffers[kTangent], 4);
+  floats(kUv, g.buffers[kUv], 2);
+  floats(kColor, g.buffers[kColor], 4);
+  floats(kWeights, g.buffers[kWeights], 4);
+  if (g.hasJoints) {
+    glBindBuffer(GL_ARRAY_BUFFER, g.buffers[kJoints]);
+    glEnableVertexAttribArray(kJoints);
+    glVertexAttribIPointer(kJoints, 4, GL_UNSIGNED_SHORT, 0, nullptr);
   }
-  GLuint t = 0;
-  glGenTextures(1, &t);
-  glActiveTexture(kUploadUnit);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kMorphWidth, rows, 0, GL_RGBA, GL_FLOAT,
-               data.data());
-  return t;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[kAttributeCount]);
+  glBindVertexArray(0);
+  return vao;
 }
 
 GpuMesh upload(const MeshData& m) {
@@ -64,39 +63,35 @@ GpuMesh upload(const MeshData& m) {
   if (g.submeshes.empty()) g.submeshes.push_back(Submesh{0, g.indexCount, 0});
   size_t v = m.positions.size();
 
-  glGenVertexArrays(1, &g.vao);
-  glBindVertexArray(g.vao);
+  glBindVertexArray(0);
   glGenBuffers(kAttributeCount + 1, g.buffers);
-  floatArray(g.buffers[kPosition], kPosition, m.positions, 3);
-  auto optional = [&](auto& data, Attribute at, int components) {
+  fill(g.buffers[kPosition], m.positions);
+  auto optional = [&](auto& data, Attribute at) {
     if (data.size() == v)
-      floatArray(g.buffers[at], at, data, components);
+      fill(g.buffers[at], data);
     else
       g.missing |= 1u << at;
   };
-  optional(m.normals, kNormal, 3);
+  optional(m.normals, kNormal);
   if (m.tangents.size() == v) {
-    floatArray(g.buffers[kTangent], kTangent, m.tangents, 4);
+    fill(g.buffers[kTangent], m.tangents);
   } else if (m.normals.size() == v && m.uvs.size() == v) {
-    floatArray(g.buffers[kTangent], kTangent, computeTangents(m), 4);
+    fill(g.buffers[kTangent], computeTangents(m));
   } else {
     g.missing |= 1u << kTangent;
   }
-  optional(m.uvs, kUv, 2);
-  optional(m.colors, kColor, 4);
+  optional(m.uvs, kUv);
+  optional(m.colors, kColor);
   if (m.joints.size() == v && m.weights.size() == v) {
-    glBindBuffer(GL_ARRAY_BUFFER, g.buffers[kJoints]);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v * sizeof(glm::u16vec4)), m.joints.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(kJoints);
-    glVertexAttribIPointer(kJoints, 4, GL_UNSIGNED_SHORT, sizeof(glm::u16vec4), nullptr);
-    floatArray(g.buffers[kWeights], kWeights, m.weights, 4);
+    fill(g.buffers[kJoints], m.joints);
+    fill(g.buffers[kWeights], m.weights);
     g.hasJoints = true;
   } else {
     g.missing |= (1u << kJoints) | (1u << kWeights);
   }
 
-  // 16-bit indices where they fit: half the bandwidth on phones.
+  // 16-bit indices where they fit: half the bandwidth on phones. Filled with no vertex array
+  // bound, so the element binding lands in the arrays made below.
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[kAttributeCount]);
   g.shortIndices = v <= 65536;
   if (g.shortIndices) {
@@ -107,12 +102,9 @@ GpuMesh upload(const MeshData& m) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * 4), m.indices.data(),
                  GL_STATIC_DRAW);
   }
-  glBindVertexArray(0);
+  g.vao = makeVao(g, g.buffers[kPosition], g.buffers[kNormal]);
 
-  if (!m.blendShapes.empty()) {
-    g.shapeCount = int(m.blendShapes.size());
-    g.morphTexture = uploadMorphs(m);
-  }
+  g.shapeCount = int(m.blendShapes.size());
   return g;
 }
 
@@ -171,6 +163,71 @@ void MeshCache::evictIdle(uint64_t frame, uint64_t idle) {
     if (frame - it->second.lastUsed > idle) {
       freeMesh(it->second);
       it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+}
+
+MorphCache::~MorphCache() {
+  for (auto& [k, e] : entries_) release(e);
+}
+
+void MorphCache::release(Entry& e) {
+  if (e.vao) glDeleteVertexArrays(1, &e.vao);
+  GLuint b[] = {e.positions, e.normals};
+  glDeleteBuffers(2, b);
+  e = Entry{};
+}
+
+unsigned MorphCache::vao(const MeshData& m, const GpuMesh& g, const std::vector<float>& weights,
+                         uint64_t frame) {
+  size_t shapes = std::min(weights.size(), m.blendShapes.size());
+  if (std::none_of(weights.begin(), weights.begin() + ptrdiff_t(shapes),
+                   [](float w) { return w != 0; }))
+    return g.vao;
+  Entry& e = entries_[{&m, &weights}];
+  e.lastUsed = frame;
+  bool stale = !e.vao || e.serial != m.serial || e.revision != m.revision || e.baseVao != g.vao;
+  if (stale) {
+    release(e);
+    e.lastUsed = frame;
+    e.serial = m.serial;
+    e.revision = m.revision;
+    e.baseVao = g.vao;
+    glBindVertexArray(0);
+    glGenBuffers(1, &e.positions);
+    if (!(g.missing & (1u << kNormal))) glGenBuffers(1, &e.normals);
+    e.vao = makeVao(g, e.positions, e.normals);
+  } else if (std::equal(weights.begin(), weights.begin() + ptrdiff_t(shapes), e.weights.begin(),
+                        e.weights.end())) {
+    return e.vao;
+  }
+  e.weights.assign(weights.begin(), weights.begin() + ptrdiff_t(shapes));
+
+  size_t v = m.positions.size();
+  positions_ = m.positions;
+  bool normals = e.normals != 0;
+  if (normals) normals_ = m.normals;
+  for (size_t s = 0; s < shapes; ++s) {
+    float f = weights[s] / 100.0f;
+    if (f == 0) continue;
+    const BlendShape& b = m.blendShapes[s];
+    for (size_t i = 0; i < std::min(v, b.positionDeltas.size()); ++i)
+      positions_[i] += f * b.positionDeltas[i];
+    if (normals)
+      for (size_t i = 0; i < std::min(v, b.normalDeltas.size()); ++i)
+        normals_[i] += f * b.normalDeltas[i];
+  }
+  fill(e.positions, positions_, GL_DYNAMIC_DRAW);
+  if (normals) fill(e.normals, normals_, GL_DYNAMIC_DRAW);
+  return e.vao;
+}
+
+void MorphCache::evictIdle(uint64_t frame, uint64_t idle) {
+  for (auto it = entries_.begin(); it != entries_.end();)
+    if (frame - it->second.lastUsed > idle) {
+      release(it->second);
+      it = entries_.erase(it);
     } else {
       ++it;
     }

@@ -22,7 +22,6 @@ enum Attribute : unsigned {
 struct GpuMesh {
   unsigned vao = 0;
   unsigned buffers[kAttributeCount + 1] = {};  // one per attribute, then the indices
-  unsigned morphTexture = 0;  // RGBA32F, kMorphWidth texels a row (see mesh.vert)
   uint64_t revision = 0, serial = 0;
   uint32_t vertexCount = 0, indexCount = 0;
   bool shortIndices = false;
@@ -32,7 +31,6 @@ struct GpuMesh {
   std::vector<Submesh> submeshes;
   uint64_t lastUsed = 0;
 };
-constexpr int kMorphWidth = 2048;
 
 class MeshCache {
  public:
@@ -47,6 +45,41 @@ class MeshCache {
 
  private:
   std::unordered_map<const MeshData*, GpuMesh> meshes_;
+};
+
+// A mesh's positions and normals with its blend shapes applied, for one set of weights (each
+// renderer's own), remade when the weights change. Blending on the CPU costs a few
+// microseconds per change and keeps the vertex stage, which software GL runs on one thread,
+// as light for a shaped fighter as for a plain one.
+class MorphCache {
+ public:
+  MorphCache() = default;
+  MorphCache(const MorphCache&) = delete;
+  MorphCache& operator=(const MorphCache&) = delete;
+  ~MorphCache();
+  // The vertex array to draw `mesh` with those weights (0..100 by shape); the mesh's own
+  // when every weight is 0.
+  unsigned vao(const MeshData& mesh, const GpuMesh& gpu, const std::vector<float>& weights,
+               uint64_t frame);
+  void evictIdle(uint64_t frame, uint64_t idleFrames);
+  size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    unsigned vao = 0, positions = 0, normals = 0;
+    unsigned baseVao = 0;  // the mesh upload this was made over
+    uint64_t serial = 0, revision = 0;
+    std::vector<float> weights;
+    uint64_t lastUsed = 0;
+  };
+  struct KeyHash {
+    size_t operator()(const std::pair<const void*, const void*>& k) const {
+      return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
+    }
+  };
+  static void release(Entry& e);
+  std::unordered_map<std::pair<const void*, const void*>, Entry, KeyHash> entries_;
+  std::vector<glm::vec3> positions_, normals_;
 };
 
 // Scene textures are colours (sRGB) and lose `limit` mip levels; data textures (normal maps)

@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kFiles[] = {"mesh.vert", "mesh.frag", "depth.frag", "ui.vert", "ui.frag"};
 
 constexpr const char* kUniformNames[] = {
-    "uViewProj",    "uShadowMatrix", "uShadowNormalOffset", "uJointTex",    "uMorphTex",
-    "uMorphCount",  "uMorphShape",   "uMorphWeight",        "uVertexCount", "uAlbedoTex",
+    "uViewProj",    "uShadowMatrix", "uShadowNormalOffset", "uAlbedoTex",
     "uNormalTex",   "uOverlayTex",   "uOverlay2Tex",        "uShadowTex",   "uShadowTexel",
     "uShadowLight", "uReceiveShadows", "uTint",             "uGloss",       "uSweat",
     "uCameraPos",   "uSkyAmbient",   "uGroundAmbient",      "uRimColor",    "uLightCount",
@@ -30,8 +29,8 @@ struct SamplerUnit {
 constexpr SamplerUnit kSamplers[] = {
     {Uniform::AlbedoTex, kAlbedoUnit},   {Uniform::NormalTex, kNormalUnit},
     {Uniform::OverlayTex, kOverlayUnit}, {Uniform::Overlay2Tex, kOverlay2Unit},
-    {Uniform::ShadowTex, kShadowUnit},   {Uniform::JointTex, kJointUnit},
-    {Uniform::MorphTex, kMorphUnit},     {Uniform::Tex, kUiUnit}};
+    {Uniform::ShadowTex, kShadowUnit},
+    {Uniform::Tex, kUiUnit}};
 
 std::string infoLog(GLuint object, bool program) {
   GLint length = 0;
@@ -122,6 +121,8 @@ Program* ShaderLibrary::get(const std::string& vertexFile, const std::string& fr
   p->id = id;
   for (int i = 0; i < static_cast<int>(Uniform::Count); ++i)
     p->loc[i] = glGetUniformLocation(id, kUniformNames[i]);
+  GLuint joints = glGetUniformBlockIndex(id, "Joints");
+  if (joints != GL_INVALID_INDEX) glUniformBlockBinding(id, joints, kJointBlock);
   glUseProgram(id);
   for (auto& s : kSamplers)
     if ((*p)[s.uniform] >= 0) glUniform1i((*p)[s.uniform], s.unit);

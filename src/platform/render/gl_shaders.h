@@ -12,16 +12,18 @@ namespace eng::gl {
 
 // Every uniform any of our shaders declares; a program that lacks one reads location -1.
 enum class Uniform {
-  ViewProj, ShadowMatrix, ShadowNormalOffset, JointTex, MorphTex, MorphCount, MorphShape,
-  MorphWeight, VertexCount, AlbedoTex, NormalTex, OverlayTex, Overlay2Tex, ShadowTex,
+  ViewProj, ShadowMatrix, ShadowNormalOffset, AlbedoTex, NormalTex, OverlayTex, Overlay2Tex, ShadowTex,
   ShadowTexel, ShadowLight, ReceiveShadows, Tint, Gloss, Sweat, CameraPos, SkyAmbient,
   GroundAmbient, RimColor, LightCount, LightPos, LightColor, LightSpot, Screen, Mode, Tex,
   Count
 };
 
+// Uniform buffer binding of the joint matrices (mesh.vert's Joints block).
+constexpr unsigned kJointBlock = 0;
+constexpr int kMaxJoints = 256;
+
 // Texture units, fixed per sampler so binding never needs a lookup.
-enum Unit : int { kAlbedoUnit, kNormalUnit, kOverlayUnit, kOverlay2Unit, kShadowUnit,
-                  kJointUnit, kMorphUnit, kUiUnit };
+enum Unit : int { kAlbedoUnit, kNormalUnit, kOverlayUnit, kOverlay2Unit, kShadowUnit, kUiUnit };
 
 struct Program {
   unsigned id = 0;

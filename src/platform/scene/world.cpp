@@ -198,7 +198,6 @@ Object& World::instantiate(const std::string& templateName, glm::vec3 position, 
 
 void World::wakeTree(Object* o) {
   if (!o->activeInHierarchy()) return;
-  o->wasShown_ = true;
   for (auto& c : o->components_)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
       if (!b->awoken_) {
