@@ -22,7 +22,8 @@ std::shared_ptr<eng::MeshData> figure(int rings, int segments) {
   for (int r = 0; r <= rings; ++r)
     for (int s = 0; s <= segments; ++s) {
       float theta = float(r) / rings * 3.14159265f, phi = float(s) / segments * 6.2831853f;
-      glm::vec3 n(std::sin(theta) * std::sin(phi), std::cos(theta), std::sin(theta) * std::cos(phi));
+      glm::vec3 n(std::sin(theta) * std::sin(phi), std::cos(theta),
+                  std::sin(theta) * std::cos(phi));
       m->positions.push_back(glm::vec3(0.35f, 0.9f, 0.25f) * n + glm::vec3(0, 0.9f, 0));
       m->normals.push_back(n);
       m->uvs.push_back({float(s) / segments, float(r) / rings});

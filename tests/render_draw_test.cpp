@@ -87,8 +87,8 @@ TEST(RenderDraw, ShadowsDarkenTheGroundBesideARaisedBox) {
   f.cameras.push_back(camera({0, 6, 0}, {0, 0, 0}, 50, {0, 0, 1}));
   f.items.push_back(item(*floor, grey));
   f.items.push_back(item(*block, grey, glm::translate(glm::mat4(1), glm::vec3(0, 1, 0))));
-  glm::mat4 vp = glm::perspectiveLH_NO(glm::radians(50.f), 160.f / 120, 0.05f, 200.f) *
-                 f.cameras[0].view;
+  glm::mat4 vp =
+      glm::perspectiveLH_NO(glm::radians(50.f), 160.f / 120, 0.05f, 200.f) * f.cameras[0].view;
   auto screen = [&](glm::vec3 p) {
     glm::vec4 c = vp * glm::vec4(p, 1);
     glm::vec2 n = glm::vec2(c) / c.w;
@@ -188,8 +188,10 @@ TEST(RenderDraw, ANewMeshOrImageWhereAFreedOneLivedDrawsItsOwnContents) {
   glm::vec4 seen[2];
   for (int round = 0; round < 2; ++round) {
     auto* mesh = new (meshRoom) eng::MeshData(*box(glm::vec3(round == 0 ? 0.2f : 1.2f)));
-    auto tex = std::shared_ptr<eng::Image>(new (imageRoom) eng::Image, [](eng::Image* p) { p->~Image(); });
-    *tex = *solidImage(2, 2, round == 0 ? glm::u8vec4(230, 20, 20, 255) : glm::u8vec4(20, 20, 230, 255));
+    auto tex =
+        std::shared_ptr<eng::Image>(new (imageRoom) eng::Image, [](eng::Image* p) { p->~Image(); });
+    *tex = *solidImage(2, 2,
+                       round == 0 ? glm::u8vec4(230, 20, 20, 255) : glm::u8vec4(20, 20, 230, 255));
     m.textures["_MainTex"] = tex;
     f.items = {item(*mesh, m)};
     eng::Image img = draw(f);

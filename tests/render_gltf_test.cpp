@@ -61,7 +61,9 @@ class RenderGltf : public ::testing::Test {
 };
 
 // Node transforms, glTF (right-handed) style.
-glm::mat4 trs(glm::vec3 t, glm::quat r) { return glm::translate(glm::mat4(1), t) * glm::mat4_cast(r); }
+glm::mat4 trs(glm::vec3 t, glm::quat r) {
+  return glm::translate(glm::mat4(1), t) * glm::mat4_cast(r);
+}
 
 TEST_F(RenderGltf, ASkinnedMorphedModelComesIntoOurSpace) {
   // Nodes: 0 Armature (moved and turned) > 2 Root > 1 Hand; 3 carries the mesh and skin. The
@@ -93,13 +95,15 @@ TEST_F(RenderGltf, ASkinnedMorphedModelComesIntoOurSpace) {
     return "[" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + "]";
   };
   auto quat = [](glm::quat q) {
-    return "[" + std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z) +
-           "," + std::to_string(q.w) + "]";
+    return "[" + std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z) + "," +
+           std::to_string(q.w) + "]";
   };
   std::string json = R"({"asset":{"version":"2.0"},
-    "buffers":[{"byteLength":)" + std::to_string(buf.size()) +
+    "buffers":[{"byteLength":)" +
+                     std::to_string(buf.size()) +
                      R"(,"uri":"data:application/octet-stream;base64,)" + base64(buf) + R"("}],
-    "bufferViews":[)" + view(pos) + "," + view(nrm) + "," + view(idx) + "," + view(jnt) + "," +
+    "bufferViews":[)" +
+                     view(pos) + "," + view(nrm) + "," + view(idx) + "," + view(jnt) + "," +
                      view(wgt) + "," + view(dlt) + "," + view(inv) + R"(],
     "accessors":[
       {"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,1],"max":[1,1,1]},
@@ -115,10 +119,13 @@ TEST_F(RenderGltf, ASkinnedMorphedModelComesIntoOurSpace) {
       "attributes":{"POSITION":0,"NORMAL":1,"JOINTS_0":3,"WEIGHTS_0":4},
       "indices":2,"material":0,"targets":[{"POSITION":5}]}]}],
     "nodes":[
-      {"name":"Armature","translation":)" + vec(tArm) + R"(,"rotation":)" + quat(rArm) +
+      {"name":"Armature","translation":)" +
+                     vec(tArm) + R"(,"rotation":)" + quat(rArm) +
                      R"(,"children":[2]},
-      {"name":"Hand","translation":)" + vec(tHand) + R"(,"rotation":)" + quat(rHand) + R"(},
-      {"name":"Root","translation":)" + vec(tRoot) + R"(,"children":[1]},
+      {"name":"Hand","translation":)" +
+                     vec(tHand) + R"(,"rotation":)" + quat(rHand) + R"(},
+      {"name":"Root","translation":)" +
+                     vec(tRoot) + R"(,"children":[1]},
       {"name":"BodyMesh","mesh":0,"skin":0}],
     "skins":[{"joints":[1,2],"inverseBindMatrices":6}],
     "scenes":[{"nodes":[0,3]}],"scene":0})";
@@ -136,8 +143,9 @@ TEST_F(RenderGltf, ASkinnedMorphedModelComesIntoOurSpace) {
   EXPECT_EQ(mesh->positions[1], glm::vec3(1, 0, -1));
   EXPECT_EQ(mesh->normals[0], glm::vec3(0, 0, -1));
   EXPECT_EQ(mesh->indices, (std::vector<uint32_t>{0, 2, 1}));
-  glm::vec3 ours = glm::cross(mesh->positions[mesh->indices[1]] - mesh->positions[mesh->indices[0]],
-                              mesh->positions[mesh->indices[2]] - mesh->positions[mesh->indices[0]]);
+  glm::vec3 ours =
+      glm::cross(mesh->positions[mesh->indices[1]] - mesh->positions[mesh->indices[0]],
+                 mesh->positions[mesh->indices[2]] - mesh->positions[mesh->indices[0]]);
   EXPECT_GT(glm::dot(ours, mesh->normals[0]), 0) << "front follows the cross product";
   ASSERT_EQ(mesh->submeshes.size(), 1u);
   EXPECT_EQ(mesh->submeshes[0].indexCount, 3u);
@@ -149,7 +157,7 @@ TEST_F(RenderGltf, ASkinnedMorphedModelComesIntoOurSpace) {
   EXPECT_EQ(sk.names, (std::vector<std::string>{"Root", "Hand"}));
   EXPECT_EQ(sk.parents, (std::vector<int>{-1, 0}));
   EXPECT_EQ(mesh->joints[0], glm::u16vec4(1, 1, 1, 1));  // was Hand (slot 0)
-  EXPECT_EQ(mesh->joints[1].x, 0);                      // was Root (slot 1)
+  EXPECT_EQ(mesh->joints[1].x, 0);                       // was Root (slot 1)
   // The rest pose (with the armature folded into the root) undoes the inverse bind.
   std::vector<glm::mat4> rest;
   eng::modelSpace(sk, sk.bindPose, rest);

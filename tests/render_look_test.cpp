@@ -57,7 +57,7 @@ TEST(RenderLook, AFinishedLitScene) {
 
   f.items.push_back(item(*floor, canvas));
   f.items.push_back(item(*ball, skin, at3({0, 1.05f, 0}, {0.42f, 0.55f, 0.32f})));  // body
-  f.items.push_back(item(*ball, skin, at3({0, 1.85f, 0}, glm::vec3(0.2f))));         // head
+  f.items.push_back(item(*ball, skin, at3({0, 1.85f, 0}, glm::vec3(0.2f))));        // head
   f.items.push_back(item(*block, shorts, at3({0, 0.55f, 0}, {0.75f, 0.35f, 0.55f})));
   for (float side : {-1.f, 1.f})
     f.items.push_back(item(*ball, glove, at3({side * 0.55f, 1.45f, -0.25f}, glm::vec3(0.16f))));
@@ -69,8 +69,9 @@ TEST(RenderLook, AFinishedLitScene) {
   // Beside the test binary, in the build folder, wherever the tests are run from.
   const char* bin = std::getenv("FIGHTER_TEST_BIN");
   std::error_code ec;
-  std::filesystem::path dir = bin ? std::filesystem::path(bin)
-                                  : std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  std::filesystem::path dir =
+      bin ? std::filesystem::path(bin)
+          : std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
   std::filesystem::path out = dir / "render_look.png";
   EXPECT_TRUE(img.savePng(out)) << out;
 
@@ -81,7 +82,8 @@ TEST(RenderLook, AFinishedLitScene) {
     glm::vec2 n = glm::vec2(c) / c.w;
     return at(img, int((n.x * 0.5f + 0.5f) * 640), int((0.5f - n.y * 0.5f) * 360));
   };
-  for (glm::vec3 p : {glm::vec3(0, 1.05f, -0.3f), glm::vec3(0, 1.85f, -0.19f), glm::vec3(1.6f, 0.45f, 0.2f)}) {
+  for (glm::vec3 p :
+       {glm::vec3(0, 1.05f, -0.3f), glm::vec3(0, 1.85f, -0.19f), glm::vec3(1.6f, 0.45f, 0.2f)}) {
     glm::vec4 c = px(p);
     EXPECT_GT(c.r + c.g + c.b, 0.3f) << glm::to_string(p);
   }

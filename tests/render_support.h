@@ -73,7 +73,8 @@ inline std::shared_ptr<eng::MeshData> sphere(float radius, int rings = 24, int s
     for (int s = 0; s <= segments; ++s) {
       float v = float(r) / rings, u = float(s) / segments;
       float theta = v * 3.14159265f, phi = u * 6.2831853f;
-      glm::vec3 n(std::sin(theta) * std::sin(phi), std::cos(theta), std::sin(theta) * std::cos(phi));
+      glm::vec3 n(std::sin(theta) * std::sin(phi), std::cos(theta),
+                  std::sin(theta) * std::cos(phi));
       m->positions.push_back(n * radius);
       m->normals.push_back(n);
       m->uvs.push_back({u, v});

@@ -38,7 +38,8 @@ TEST(RenderUi, QuadsDrawInOrderBlendedClippedAndTheRightWayUp) {
   f.ui.push_back(clipped);
   // An image whose top rows are red and bottom rows blue, shown whole.
   auto picture = solidImage(4, 4, {0, 0, 255, 255});
-  for (int i = 0; i < 8; ++i) picture->rgba[size_t(i) * 4] = 255, picture->rgba[size_t(i) * 4 + 2] = 0;
+  for (int i = 0; i < 8; ++i)
+    picture->rgba[size_t(i) * 4] = 255, picture->rgba[size_t(i) * 4 + 2] = 0;
   auto image = quad({10, 60}, {50, 100}, glm::vec4(1));
   image.texture = picture;
   f.ui.push_back(image);

@@ -2,6 +2,7 @@
 // with glowing lamps and beams, ringside barriers and the seats the crowd fills. The halls are
 // drawn unlit from a shading palette, the light of the ring baked into each vertex, so a
 // bigger hall costs triangles, not lighting; they grow darker and fuller with their size.
+#include <algorithm>
 #include <cmath>
 #include <random>
 

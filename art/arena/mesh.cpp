@@ -30,10 +30,9 @@ void Mesh::quad(int material, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d
   p.verts.push_back({b, n, tb});
   p.verts.push_back({c, n, tc});
   p.verts.push_back({d, n, td});
-  bool facing = glm::dot(glm::cross(b - a, c - a), n) >= 0;
-  for (uint32_t i : facing ? std::initializer_list<uint32_t>{0, 1, 2, 0, 2, 3}
-                           : std::initializer_list<uint32_t>{0, 2, 1, 0, 3, 2})
-    p.idx.push_back(base + i);
+  static constexpr uint32_t kFront[6] = {0, 1, 2, 0, 2, 3}, kBack[6] = {0, 2, 1, 0, 3, 2};
+  const uint32_t* order = glm::dot(glm::cross(b - a, c - a), n) >= 0 ? kFront : kBack;
+  for (int i = 0; i < 6; ++i) p.idx.push_back(base + order[i]);
 }
 
 void Mesh::box(int material, glm::vec3 lo, glm::vec3 hi, float s, unsigned faces) {

@@ -3,6 +3,7 @@
 // one primitive per material; a model is a few named meshes sharing one material list.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ class Mesh {
 struct Model {
   std::string name;  // file name under Models/, without extension
   std::vector<Material> materials;
-  std::vector<Mesh> meshes;
+  std::deque<Mesh> meshes;  // a deque: references stay good while meshes are added
   int material(const Material& m);  // index of a material of that name, added when new
   Mesh& mesh(const std::string& name);  // by name, added when new
 };

@@ -11,7 +11,8 @@ namespace motion {
 
 using nlohmann::json;
 
-Pose sample(const ClipSpec& c, float t) {
+namespace {
+Pose keysAt(const ClipSpec& c, float t) {
   Pose p;
   if (c.keys.empty()) return p;
   if (t <= c.keys.front().time) {
@@ -25,6 +26,23 @@ Pose sample(const ClipSpec& c, float t) {
     const Key& b = c.keys[i];
     float span = std::max(b.time - a.time, 1e-5f);
     p = lerp(a.pose, b.pose, ease(b.ease, (t - a.time) / span));
+  }
+  return p;
+}
+}  // namespace
+
+Pose sample(const ClipSpec& c, float t) {
+  Pose p = keysAt(c, t);
+  if (c.autoLift > 0) {
+    const float dt = 0.02f;
+    Pose a = keysAt(c, std::max(0.0f, t - dt)), b = keysAt(c, std::min(c.length, t + dt));
+    for (int side = 0; side < 2; ++side) {
+      glm::vec3 d = b.leg[side].ball - a.leg[side].ball;
+      float speed = std::sqrt(d.x * d.x + d.z * d.z) / (2 * dt);
+      float lift = std::min(0.08f, c.autoLift * speed);
+      p.leg[side].ball.y += lift;
+      p.leg[side].lift += lift * 250;
+    }
   }
   if (c.overlay) c.overlay(t, p);
   return p;

@@ -38,6 +38,9 @@ struct ClipSpec {
   // first key, a hair before the motion starts, since the engine takes every track's first key
   // as the reference.
   const Pose* reference = nullptr;
+  // Feet that move across the canvas between the keys lift by this many metres per metre per
+  // second of their speed (at most 8 cm), so a step leaves the floor and a planted foot stays.
+  float autoLift = 0;
   // Joints written (empty: every joint that moves).
   std::vector<std::string> joints;
 

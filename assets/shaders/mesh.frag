@@ -59,12 +59,14 @@ float shadowAt(vec4 p4) {
   vec2 edge = abs(p.xy * 2.0 - 1.0);
   float outside = max(edge.x, edge.y);
   if (outside >= 1.0 || p.z >= 1.0) return 1.0;
-  // 3x3 taps of the filtered comparison: an edge about four texels soft.
-  float lit = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      lit += texture(uShadowTex, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.25, p.z));
-  lit /= 9.0;
+  // Four filtered comparisons on a turned square: an edge about three texels soft for the
+  // price of four reads.
+  vec2 t = uShadowTexel;
+  float lit = texture(uShadowTex, vec3(p.xy + vec2(-0.6, -1.3) * t, p.z)) +
+              texture(uShadowTex, vec3(p.xy + vec2(1.3, -0.6) * t, p.z)) +
+              texture(uShadowTex, vec3(p.xy + vec2(0.6, 1.3) * t, p.z)) +
+              texture(uShadowTex, vec3(p.xy + vec2(-1.3, 0.6) * t, p.z));
+  lit *= 0.25;
   return mix(lit, 1.0, smoothstep(0.85, 1.0, outside));  // fade out at the map's border
 }
 
@@ -140,10 +142,11 @@ void main() {
         atten *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.3), c);
       }
     }
-    float shadow = 1.0;
-    if (i == uShadowLight) shadow = mix(1.0, shadowAt(vShadowPos), uReceiveShadows);
     float NdotL = dot(N, L);
     float wrapped = clamp((NdotL + wrap) / (1.0 + wrap), 0.0, 1.0);
+    float shadow = 1.0;
+    // Surfaces turned from the light need no look-up: nothing of this light reaches them.
+    if (i == uShadowLight && wrapped > 0.0 && uReceiveShadows > 0.0) shadow = shadowAt(vShadowPos);
     vec3 radiance = lc.rgb * atten;
 #ifdef MATERIAL_SKIN
     // Light scattered under the skin: a warm band at the terminator and in soft shadow.

@@ -1,6 +1,6 @@
-// Vertex stage of every mesh: blend shapes, then skinning or the model matrix (per instance).
-// Variants: SKINNED (joint matrices in the Joints block), MORPH (deltas in uMorphTex),
-// SHADOW_PASS.
+// Vertex stage of every mesh: skinning or the model matrix (per instance). Blend shapes are
+// already in the positions and normals. Variants: SKINNED (joint matrices in the Joints
+// block), SHADOW_PASS.
 precision highp float;
 precision highp int;
 precision highp sampler2D;
@@ -31,18 +31,6 @@ layout(std140) uniform Joints {
 mat4 joint(uint j) { return uJoints[min(j, uint(MAX_JOINTS - 1))]; }
 #endif
 
-#ifdef MORPH
-#define MAX_MORPHS 16
-// RGBA32F, 2048 texels a row: shape s holds its position deltas at s * 2 * uVertexCount + vertex,
-// then its normal deltas one vertex count further.
-uniform sampler2D uMorphTex;
-uniform int uMorphCount;
-uniform int uMorphShape[MAX_MORPHS];
-uniform float uMorphWeight[MAX_MORPHS];  // 0..1
-uniform int uVertexCount;
-vec3 morphDelta(int texel) { return texelFetch(uMorphTex, ivec2(texel & 2047, texel >> 11), 0).xyz; }
-#endif
-
 #ifndef SHADOW_PASS
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -60,31 +48,22 @@ mat3 normalMatrix(mat4 m) {
 }
 
 void main() {
-  vec3 position = aPosition;
-  vec3 normal = aNormal;
-#ifdef MORPH
-  for (int i = 0; i < uMorphCount; ++i) {
-    int texel = uMorphShape[i] * 2 * uVertexCount + gl_VertexID;
-    position += uMorphWeight[i] * morphDelta(texel);
-#ifndef SHADOW_PASS
-    normal += uMorphWeight[i] * morphDelta(texel + uVertexCount);
-#endif
-  }
-#endif
-
 #ifdef SKINNED
   float total = dot(aWeights, vec4(1.0));
   vec4 w = total > 1e-5 ? aWeights / total : vec4(1.0, 0.0, 0.0, 0.0);
-  mat4 world = w.x * joint(aJoints.x) + w.y * joint(aJoints.y) + w.z * joint(aJoints.z) +
-               w.w * joint(aJoints.w);
+  // Most vertices follow one or two joints; neighbours agree, so the skipped reads are real.
+  mat4 world = w.x * joint(aJoints.x);
+  if (w.y > 0.0) world += w.y * joint(aJoints.y);
+  if (w.z > 0.0) world += w.z * joint(aJoints.z);
+  if (w.w > 0.0) world += w.w * joint(aJoints.w);
 #else
   mat4 world = mat4(aModel0, aModel1, aModel2, aModel3);
 #endif
 
-  vec4 worldPos = world * vec4(position, 1.0);
+  vec4 worldPos = world * vec4(aPosition, 1.0);
   gl_Position = uViewProj * worldPos;
 #ifndef SHADOW_PASS
-  vec3 n = normalize(normalMatrix(world) * normal);
+  vec3 n = normalize(normalMatrix(world) * aNormal);
   vWorldPos = worldPos.xyz;
   vNormal = n;
   vTangent = vec4(mat3(world) * aTangent.xyz, aTangent.w);

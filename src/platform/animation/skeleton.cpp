@@ -4,7 +4,8 @@
 
 namespace eng {
 
-void modelSpace(const Skeleton& s, const std::vector<JointPose>& local, std::vector<glm::mat4>& out) {
+void modelSpace(const Skeleton& s, const std::vector<JointPose>& local,
+                std::vector<glm::mat4>& out) {
   static const JointPose rest;
   out.resize(s.size());
   for (size_t i = 0; i < s.size(); ++i) {

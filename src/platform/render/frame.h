@@ -61,11 +61,11 @@ struct LightDesc {
 
 struct CameraDesc {
   glm::vec3 position{0};
-  glm::mat4 view{1};        // world to camera, camera looking along +z of its object
+  glm::mat4 view{1};       // world to camera, camera looking along +z of its object
   float fieldOfView = 60;  // vertical degrees
   float nearPlane = 0.05f, farPlane = 200;
   bool orthographic = false;
-  float orthoSize = 5;  // half height
+  float orthoSize = 5;             // half height
   glm::vec4 viewport{0, 0, 1, 1};  // x, y, width, height as fractions from the bottom left
   bool clearColor = true;
   glm::vec4 background{0.05f, 0.05f, 0.06f, 1};

@@ -337,14 +337,15 @@ class GlRenderer final : public Renderer {
     for (const LightDesc& l : frame.lights) {
       if (lightCount_ == kMaxLights) break;
       int i = lightCount_++;
-      glm::vec3 dir = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction)
-                                                        : glm::vec3(0, -1, 0);
+      glm::vec3 dir =
+          glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, -1, 0);
       float kind = l.kind == LightDesc::Kind::Directional ? 0.f
                    : l.kind == LightDesc::Kind::Point     ? 1.f
                                                           : 2.f;
       lightPos_[i] = kind == 0 ? glm::vec4(-dir, 0) : glm::vec4(l.position, kind);
       lightColor_[i] = glm::vec4(toLinear(l.color) * l.intensity, std::max(l.range, 1e-3f));
-      lightSpot_[i] = glm::vec4(dir, std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f)) * 0.5f));
+      lightSpot_[i] =
+          glm::vec4(dir, std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f)) * 0.5f));
       if (shadowLight_ < 0 && kind == 0 && l.shadows) {
         shadowLight_ = i;
         shadowDir_ = dir;
@@ -377,8 +378,8 @@ class GlRenderer final : public Renderer {
     float aspect = float(vp.z) / float(std::max(vp.w, 1));
     ShadowCamera sc =
         fitShadowCamera(main, aspect, shadowDir_, frame.shadowDistance, kShadowMapSize);
-    const glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) *
-                           glm::scale(glm::mat4(1), glm::vec3(0.5f));
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
     shadowMatrix_ = bias * sc.viewProj;
     shadowNormalOffset_ = sc.texelSize * 1.5f;
 
@@ -434,12 +435,11 @@ class GlRenderer final : public Renderer {
     }
     float aspect = float(vp.z) / float(vp.w);
     float n = std::max(cam.nearPlane, 1e-4f), f = std::max(cam.farPlane, n + 1e-3f);
-    glm::mat4 proj =
-        cam.orthographic
-            ? glm::orthoLH_NO(-cam.orthoSize * aspect, cam.orthoSize * aspect, -cam.orthoSize,
-                              cam.orthoSize, n, f)
-            : glm::perspectiveLH_NO(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)),
-                                    aspect, n, f);
+    glm::mat4 proj = cam.orthographic
+                         ? glm::orthoLH_NO(-cam.orthoSize * aspect, cam.orthoSize * aspect,
+                                           -cam.orthoSize, cam.orthoSize, n, f)
+                         : glm::perspectiveLH_NO(
+                               glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)), aspect, n, f);
     PassGlobals g{++passStamp_, proj * cam.view, cam.position, false};
     shadowsOn_ = shadows;
 
@@ -467,7 +467,8 @@ class GlRenderer final : public Renderer {
         if (b == Blend::Opaque)
           drawOne(p, s, mat, g);
         else
-          later.push_back({&p, s, mat, b, glm::dot(p.center - cam.position, p.center - cam.position)});
+          later.push_back(
+              {&p, s, mat, b, glm::dot(p.center - cam.position, p.center - cam.position)});
       }
     }
     if (later.empty()) return;

@@ -326,7 +326,8 @@ std::vector<glm::vec4> computeTangents(const MeshData& m) {
     glm::vec3 t = tan[i] - n * glm::dot(n, tan[i]);
     float len = glm::length(t);
     if (len < 1e-8f) {  // no uv gradient here: any direction across the normal
-      t = std::abs(n.x) < 0.9f ? glm::cross(n, glm::vec3(1, 0, 0)) : glm::cross(n, glm::vec3(0, 1, 0));
+      t = std::abs(n.x) < 0.9f ? glm::cross(n, glm::vec3(1, 0, 0))
+                               : glm::cross(n, glm::vec3(0, 1, 0));
       len = std::max(glm::length(t), 1e-8f);
     }
     t /= len;

@@ -15,7 +15,14 @@ namespace eng::gl {
 
 // Vertex attribute locations shared with mesh.vert.
 enum Attribute : unsigned {
-  kPosition, kNormal, kTangent, kUv, kColor, kJoints, kWeights, kInstance /* 4 columns */,
+  kPosition,
+  kNormal,
+  kTangent,
+  kUv,
+  kColor,
+  kJoints,
+  kWeights,
+  kInstance /* 4 columns */,
   kAttributeCount = kInstance
 };
 

@@ -13,13 +13,15 @@ namespace {
 
 constexpr const char* kFiles[] = {"mesh.vert", "mesh.frag", "depth.frag", "ui.vert", "ui.frag"};
 
-constexpr const char* kUniformNames[] = {
-    "uViewProj",    "uShadowMatrix", "uShadowNormalOffset", "uAlbedoTex",
-    "uNormalTex",   "uOverlayTex",   "uOverlay2Tex",        "uShadowTex",   "uShadowTexel",
-    "uShadowLight", "uReceiveShadows", "uTint",             "uGloss",       "uSweat",
-    "uCameraPos",   "uSkyAmbient",   "uGroundAmbient",      "uRimColor",    "uLightCount",
-    "uLightPos",    "uLightColor",   "uLightSpot",          "uScreen",      "uMode",
-    "uTex"};
+constexpr const char* kUniformNames[] = {"uViewProj",    "uShadowMatrix",   "uShadowNormalOffset",
+                                         "uAlbedoTex",   "uNormalTex",      "uOverlayTex",
+                                         "uOverlay2Tex", "uShadowTex",      "uShadowTexel",
+                                         "uShadowLight", "uReceiveShadows", "uTint",
+                                         "uGloss",       "uSweat",          "uCameraPos",
+                                         "uSkyAmbient",  "uGroundAmbient",  "uRimColor",
+                                         "uLightCount",  "uLightPos",       "uLightColor",
+                                         "uLightSpot",   "uScreen",         "uMode",
+                                         "uTex"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 struct SamplerUnit {
@@ -29,8 +31,7 @@ struct SamplerUnit {
 constexpr SamplerUnit kSamplers[] = {
     {Uniform::AlbedoTex, kAlbedoUnit},   {Uniform::NormalTex, kNormalUnit},
     {Uniform::OverlayTex, kOverlayUnit}, {Uniform::Overlay2Tex, kOverlay2Unit},
-    {Uniform::ShadowTex, kShadowUnit},
-    {Uniform::Tex, kUiUnit}};
+    {Uniform::ShadowTex, kShadowUnit},   {Uniform::Tex, kUiUnit}};
 
 std::string infoLog(GLuint object, bool program) {
   GLint length = 0;

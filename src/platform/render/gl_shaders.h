@@ -12,9 +12,31 @@ namespace eng::gl {
 
 // Every uniform any of our shaders declares; a program that lacks one reads location -1.
 enum class Uniform {
-  ViewProj, ShadowMatrix, ShadowNormalOffset, AlbedoTex, NormalTex, OverlayTex, Overlay2Tex, ShadowTex,
-  ShadowTexel, ShadowLight, ReceiveShadows, Tint, Gloss, Sweat, CameraPos, SkyAmbient,
-  GroundAmbient, RimColor, LightCount, LightPos, LightColor, LightSpot, Screen, Mode, Tex,
+  ViewProj,
+  ShadowMatrix,
+  ShadowNormalOffset,
+  AlbedoTex,
+  NormalTex,
+  OverlayTex,
+  Overlay2Tex,
+  ShadowTex,
+  ShadowTexel,
+  ShadowLight,
+  ReceiveShadows,
+  Tint,
+  Gloss,
+  Sweat,
+  CameraPos,
+  SkyAmbient,
+  GroundAmbient,
+  RimColor,
+  LightCount,
+  LightPos,
+  LightColor,
+  LightSpot,
+  Screen,
+  Mode,
+  Tex,
   Count
 };
 

@@ -40,7 +40,8 @@ void UiPass::draw(const std::vector<UiQuad>& quads, glm::ivec2 frameSize, glm::i
     sc.z = int(std::ceil(hi.x)) - sc.x;
     sc.w = int(std::ceil(hi.y)) - sc.y;
     // v0 is the image's top row, which is also the texture's first row.
-    const glm::vec2 uv[4] = {{q.uv.x, q.uv.w}, {q.uv.z, q.uv.w}, {q.uv.z, q.uv.y}, {q.uv.x, q.uv.y}};
+    const glm::vec2 uv[4] = {
+        {q.uv.x, q.uv.w}, {q.uv.z, q.uv.w}, {q.uv.z, q.uv.y}, {q.uv.x, q.uv.y}};
     GLint first = GLint(vertices_.size());
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({q.corners[i] * scale, uv[i], q.color});
     if (!batches.empty() && batches.back().texture == tex && batches.back().mode == mode &&

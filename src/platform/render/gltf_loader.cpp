@@ -58,8 +58,12 @@ std::vector<float> readFloats(const tinygltf::Model& g, int accessorIndex, int w
       const unsigned char* e = p + c * size;
       float v = 0;
       switch (a.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, e, 4); break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *e / (a.normalized ? 255.f : 1.f); break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+          std::memcpy(&v, e, 4);
+          break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+          v = *e / (a.normalized ? 255.f : 1.f);
+          break;
         case TINYGLTF_COMPONENT_TYPE_BYTE:
           v = a.normalized ? std::max(int8_t(*e) / 127.f, -1.f) : float(int8_t(*e));
           break;
@@ -81,7 +85,8 @@ std::vector<float> readFloats(const tinygltf::Model& g, int accessorIndex, int w
           v = float(u);
           break;
         }
-        default: return {};
+        default:
+          return {};
       }
       out[i * size_t(want) + size_t(c)] = v;
     }
@@ -198,8 +203,8 @@ glm::mat4 nodeLocal(const tinygltf::Node& n) {
   if (n.translation.size() == 3)
     m = glm::translate(m, glm::vec3(n.translation[0], n.translation[1], n.translation[2]));
   if (n.rotation.size() == 4)
-    m *= glm::mat4_cast(glm::quat(float(n.rotation[3]), float(n.rotation[0]),
-                                  float(n.rotation[1]), float(n.rotation[2])));
+    m *= glm::mat4_cast(glm::quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]),
+                                  float(n.rotation[2])));
   if (n.scale.size() == 3) m = glm::scale(m, glm::vec3(n.scale[0], n.scale[1], n.scale[2]));
   return m;
 }
@@ -223,7 +228,8 @@ std::shared_ptr<Skeleton> buildSkeleton(const tinygltf::Model& g, const tinygltf
       if (c >= 0 && c < int(g.nodes.size())) nodeParent[size_t(c)] = int(i);
   std::vector<int> slotOfNode(g.nodes.size(), -1);
   for (size_t j = 0; j < n; ++j)
-    if (s.joints[j] >= 0 && s.joints[j] < int(g.nodes.size())) slotOfNode[size_t(s.joints[j])] = int(j);
+    if (s.joints[j] >= 0 && s.joints[j] < int(g.nodes.size()))
+      slotOfNode[size_t(s.joints[j])] = int(j);
 
   // Each joint's parent is its nearest ancestor that is a joint too; the transforms of the
   // other ancestors fold into the root's rest pose.
@@ -282,7 +288,8 @@ std::shared_ptr<MeshData> convertMesh(const tinygltf::Model& g, const tinygltf::
   if (gm.extras.IsObject() && gm.extras.Has("targetNames")) {
     const auto& names = gm.extras.Get("targetNames");
     for (size_t i = 0; i < std::min(shapes, names.ArrayLen()); ++i)
-      if (names.Get(int(i)).IsString()) m->blendShapes[i].name = names.Get(int(i)).Get<std::string>();
+      if (names.Get(int(i)).IsString())
+        m->blendShapes[i].name = names.Get(int(i)).Get<std::string>();
   }
   bool anyTangents = false, anyColors = false, anyJoints = false;
   for (auto& p : gm.primitives) {
@@ -366,8 +373,8 @@ std::shared_ptr<MeshData> convertMesh(const tinygltf::Model& g, const tinygltf::
     }
     Submesh sm;
     sm.firstIndex = uint32_t(m->indices.size());
-    sm.material = p.material >= 0 && p.material < int(g.materials.size()) ? p.material
-                                                                           : defaultMaterial;
+    sm.material =
+        p.material >= 0 && p.material < int(g.materials.size()) ? p.material : defaultMaterial;
     // The mirror turns every triangle inside out; swapping two corners turns it back.
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
       if (idx[t] >= count || idx[t + 1] >= count || idx[t + 2] >= count) continue;
@@ -429,8 +436,8 @@ std::shared_ptr<Model> loadModel(Resources& res, const std::string& path) {
   for (auto& n : g.nodes)
     if (n.mesh >= 0 && n.mesh < int(g.meshes.size()) && n.skin == 0) skinned[size_t(n.mesh)] = true;
   for (size_t i = 0; i < g.meshes.size(); ++i)
-    model->meshes.push_back(
-        convertMesh(g, g.meshes[i], skinned[i] ? &remap : nullptr, defaultMaterial, file->string()));
+    model->meshes.push_back(convertMesh(g, g.meshes[i], skinned[i] ? &remap : nullptr,
+                                        defaultMaterial, file->string()));
   return model;
 }
 

@@ -38,8 +38,8 @@ struct MeshData {
   std::vector<glm::vec3> positions, normals;
   std::vector<glm::vec4> tangents;  // may be empty
   std::vector<glm::vec2> uvs;
-  std::vector<glm::vec4> colors;    // may be empty (baked occlusion in alpha when present)
-  std::vector<glm::u16vec4> joints; // may be empty
+  std::vector<glm::vec4> colors;     // may be empty (baked occlusion in alpha when present)
+  std::vector<glm::u16vec4> joints;  // may be empty
   std::vector<glm::vec4> weights;
   std::vector<uint32_t> indices;
   std::vector<Submesh> submeshes;

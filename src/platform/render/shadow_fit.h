@@ -8,8 +8,8 @@
 namespace eng {
 
 struct ShadowCamera {
-  glm::mat4 viewProj{1};   // world to the map's clip space (-1..1 on every axis)
-  float texelSize = 0;     // world units per texel
+  glm::mat4 viewProj{1};  // world to the map's clip space (-1..1 on every axis)
+  float texelSize = 0;    // world units per texel
 };
 
 // Covers the view of `camera` from its near plane to `distance` (or its far plane when nearer),

@@ -30,7 +30,7 @@ class Resources {
   // First existing file for a resource path, trying the extensions in order.
   std::optional<std::filesystem::path> locate(std::string_view path,
                                               std::initializer_list<const char*> extensions) const;
-  std::shared_ptr<const Image> image(const std::string& path);   // .png .jpg
+  std::shared_ptr<const Image> image(const std::string& path);     // .png .jpg
   std::shared_ptr<const TextAsset> text(const std::string& path);  // .json .txt
   // A text resource that must exist: throws DataError naming the path when it does not.
   std::shared_ptr<const TextAsset> requireText(const std::string& path);

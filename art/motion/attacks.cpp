@@ -1,0 +1,624 @@
+// The 23 attacks: the twelve punches from one table, the three hard kicks and the eight
+// specials. Every clip carries its move's event timeline: replay code, the started count,
+// the reaction it names, the dodge and counter chances it offers, the energy it costs, the
+// arming of the striking limb for its zone just before contact, and the end of the move.
+#include <cmath>
+
+#include "library.h"
+
+namespace motion {
+
+namespace {
+
+using glm::vec3;
+constexpr float kPi = 3.14159265f;
+
+enum class Kind { Jab, Hook, Uppercut };
+
+// The glove stops this far short of the middle of the zone (m): it meets the face or the
+// ribs instead of passing through them, and the zones still overlap for every height pair.
+constexpr float kHeadStop = 0.15f;
+constexpr float kBodyStop = 0.19f;
+
+// Moves the upper body (hips and fists) by d; the feet stay.
+Pose shifted(Pose p, vec3 d) {
+  p.hips += d;
+  for (auto& a : p.arm) a.fist += d;
+  return p;
+}
+
+// The glove of the other hand at the chin, following the body.
+ArmPose chinGuard(int hand, const Pose& p, const Pose& base) {
+  vec3 d = p.hips - base.hips;
+  if (hand == 0) return {vec3(-0.07f, 1.565f, 0.24f) + d, {-0.3f, -1, -0.2f}, 20, 0.1f};
+  return {vec3(0.08f, 1.56f, 0.21f) + d, {0.3f, -1, -0.2f}, 20, 0.1f};
+}
+
+struct PunchRow {
+  const char* name;
+  int code;
+  int hand;  // 0 left (lead), 1 right (rear)
+  Kind kind;
+  bool body;
+  int reaction;       // kind for ResetPassivKO
+  const char* dodge;  // the dodge the opponent may take
+};
+
+const PunchRow kPunches[] = {
+    {"LeftJab", 1, 0, Kind::Jab, false, 2, "DodgeStartFunc"},
+    {"LeftHook", 2, 0, Kind::Hook, false, 5, "DodgeHooksFunc"},
+    {"LeftUppercut", 3, 0, Kind::Uppercut, false, 3, "DodgeStartFunc"},
+    {"RightJab", 4, 1, Kind::Jab, false, 2, "DodgeStartFunc"},
+    {"RightHook", 5, 1, Kind::Hook, false, 4, "DodgeHooksRightFunc"},
+    {"RightUppercut", 6, 1, Kind::Uppercut, false, 3, "DodgeStartFunc"},
+    {"LeftJabBody", 7, 0, Kind::Jab, true, 8, "DodgeStartFunc"},
+    {"LeftHookBody", 8, 0, Kind::Hook, true, 8, "DodgeHooksFunc"},
+    {"LeftUppercutBody", 9, 0, Kind::Uppercut, true, 8, "DodgeStartFunc"},
+    {"RightJabBody", 10, 1, Kind::Jab, true, 1, "DodgeStartFunc"},
+    {"RightHookBody", 11, 1, Kind::Hook, true, 1, "DodgeHooksRightFunc"},
+    {"RightUppercutBody", 12, 1, Kind::Uppercut, true, 1, "DodgeStartFunc"},
+};
+
+// Where the glove lands, from the side the punch comes from (sx: -1 left hand, +1 right).
+vec3 punchTarget(Kind k, bool body, float sx) {
+  vec3 H = opponentHead(), B = opponentBody();
+  if (!body) switch (k) {
+      case Kind::Jab:
+        return H + vec3(0.02f * sx, -0.035f, -kHeadStop);
+      case Kind::Hook:
+        return H + vec3(0.115f * sx, -0.04f, -0.085f);
+      case Kind::Uppercut:
+        return H + vec3(0.03f * sx, -0.12f, -0.085f);
+    }
+  switch (k) {
+    case Kind::Jab:
+      return B + vec3(0.04f * sx, 0.0f, -kBodyStop);
+    case Kind::Hook:
+      return B + vec3(0.14f * sx, -0.02f, -0.12f);
+    case Kind::Uppercut:
+      return B + vec3(0.05f * sx, -0.07f, -0.175f);
+  }
+  return H;
+}
+
+ClipSpec punch(const PunchRow& r) {
+  const Pose base = stance(Style::Standard);
+  const bool jab = r.kind == Kind::Jab;
+  const float len = jab ? (r.hand == 0 ? 0.45f : 0.5f) : 0.6f;
+  const float contact = jab ? (r.hand == 0 ? 0.17f : 0.21f) : 0.27f;
+  const float windup = contact * 0.45f;
+  const int h = r.hand, o = 1 - r.hand;
+  const float sx = h == 0 ? -1.0f : 1.0f;
+
+  // Contact: the body steps and leans in, turns through the blow; the fist is on the target.
+  float lunge = jab ? 0.22f : 0.17f;
+  if (r.body) lunge += 0.02f;
+  Pose hit = shifted(base, {0.0f, r.body ? -0.11f : -0.03f, lunge});
+  hit.leg[0].ball.z += lunge * 0.75f;   // the lead foot steps in
+  hit.leg[1].ball.z += lunge * 0.12f;   // the rear foot follows a little
+  hit.leg[1].lift += h == 1 ? 22 : 8;   // the rear heel drives the right hand
+  hit.leg[1].toe -= h == 1 ? 22 : 8;
+  hit.leg[1].yaw -= h == 1 ? 18 : 0;    // pivot on the ball
+  hit.chest.y += r.body ? 16 : 7;
+  if (h == 0) {
+    hit.hipsRot.x += r.kind == Kind::Hook ? -14 : 6;
+    hit.chest.x += r.kind == Kind::Hook ? -22 : 16;
+  } else {
+    hit.hipsRot.x -= r.kind == Kind::Hook ? 34 : 26;
+    hit.chest.x -= r.kind == Kind::Hook ? 26 : 24;
+  }
+  if (r.kind == Kind::Hook) hit.chest.z += 6 * sx;
+  if (r.kind == Kind::Uppercut) hit.chest.z += 4 * sx, hit.chest.y -= 4;
+  hit.head = {0, r.body ? 14.0f : 6.0f, -6 * sx};
+  hit.arm[o] = chinGuard(o, hit, base);
+  vec3 target = punchTarget(r.kind, r.body, sx);
+  switch (r.kind) {
+    case Kind::Jab:
+      hit.arm[h] = {target, {0.5f * sx, -1, -0.2f}, 90, 1};
+      break;
+    case Kind::Hook:
+      hit.arm[h] = {target, {1.0f * sx, 0.25f, -0.35f}, 30, 1};
+      break;
+    case Kind::Uppercut:
+      hit.arm[h] = {target, {0.3f * sx, -1, -0.5f}, -40, 0.8f};
+      break;
+  }
+
+  // Wind-up: the weight drops and the body coils away from the blow; the fist loads.
+  Pose load = shifted(base, {0, -0.025f, -0.02f});
+  load.chest.x += h == 0 ? 6 : 8;
+  load.hipsRot.x += h == 0 ? 3 : 6;
+  ArmPose& la = load.arm[h];
+  switch (r.kind) {
+    case Kind::Jab:
+      la.fist += vec3(0, -0.02f, -0.05f);
+      break;
+    case Kind::Hook:
+      la.fist += vec3(0.08f * sx, -0.06f, -0.06f);
+      la.pole = {1.0f * sx, 0.1f, -0.5f};
+      break;
+    case Kind::Uppercut:
+      load.hips.y -= 0.05f;
+      load.chest.z -= 8 * sx;
+      la.fist += vec3(0.03f * sx, r.body ? -0.28f : -0.26f, -0.03f);
+      la.roll = -40;
+      break;
+  }
+  // On the way: hooks swing wide, uppercuts come up from low in front.
+  Pose mid = lerp(load, hit, 0.5f);
+  mid.arm[o] = chinGuard(o, mid, base);
+  if (r.kind == Kind::Hook) {
+    mid.arm[h].fist = lerp(load, hit, 0.55f).arm[h].fist + vec3(0.22f * sx, 0.02f, -0.12f);
+    mid.arm[h].pole = {1.0f * sx, 0.3f, -0.4f};
+  }
+  if (r.kind == Kind::Uppercut)
+    mid.arm[h].fist = vec3(target.x + 0.04f * sx, target.y - 0.25f, target.z - 0.1f);
+
+  // Contact holds a moment, then the fist comes straight back to the guard.
+  Pose after = hit;
+  after.arm[h].fist -= glm::normalize(hit.arm[h].fist - vec3(0.1f * sx, 1.4f, 0.2f)) * 0.04f;
+  Pose back = lerp(hit, base, 0.65f);
+  back.arm[h] = base.arm[h];
+  back.arm[h].fist.z += 0.03f;
+
+  ClipSpec c;
+  c.name = r.name;
+  c.length = len;
+  c.autoLift = 0.035f;
+  c.at(0, base)
+      .at(windup, load, Ease::InOut)
+      .at(windup + (contact - windup) * 0.5f, mid, Ease::In)
+      .at(contact, hit, Ease::Out)
+      .at(contact + 0.045f, after, Ease::Out)
+      .at(contact + (len - contact) * 0.55f, back, Ease::InOut)
+      .at(len, base, Ease::InOut);
+
+  // The timeline.
+  c.event(0.0f, "ResetPassivKO", r.reaction)
+      .event(0.0f, "ZReplayAttackFunction", r.code)
+      .event(0.01f, "TotalPunchesStartedFunc")
+      .event(0.02f, "GetEnergy", jab ? -1.0f : -2.0f)
+      .event(0.03f, r.dodge)
+      .event(0.04f, "SendAttack", jab ? 0.15f : 0.25f);
+  // Armed while the fist is on its way in, before it reaches the zone.
+  c.event(contact - (jab ? 0.06f : 0.07f), r.body ? "BodyPunchFunc" : "HeadPunchFunc",
+          h == 0 ? 1 : 0);
+  c.event(len - 0.04f, "CancleAttack");
+  return c;
+}
+
+// --------------------------------------------------------------------------- kicks
+
+// A roundhouse with the rear (right) leg: the lead foot steps out, the hips turn over it and
+// the shin sweeps across at `height`. Used by the three hard kicks (low, mid, head).
+struct Roundhouse {
+  const char* name;
+  int code;
+  float height;  // where the shin crosses (m)
+  float len;
+  bool head;
+};
+
+ClipSpec roundhouse(const Roundhouse& k) {
+  const Pose base = stance(Style::Standard);
+  const float hi = (k.height - 0.8f) / 0.9f;  // 0 low .. 1 head
+  const vec3 target = k.head ? opponentHead() : opponentBody();
+  // Step: the lead foot goes out to the left and forward, turned out.
+  Pose step = shifted(base, {-0.05f, -0.04f, 0.12f});
+  step.leg[0].ball += vec3(-0.08f, 0, 0.22f + 0.08f * hi);
+  step.leg[0].yaw = -35;
+  step.hipsRot.x -= 10;
+  // Chamber: the right knee comes up and across, the hips open.
+  Pose chamber = shifted(base, {-0.07f, -0.02f + 0.03f * hi, 0.2f + 0.08f * hi});
+  chamber.leg[0] = step.leg[0];
+  chamber.leg[0].yaw = -70;
+  chamber.leg[0].lift = 12;
+  chamber.leg[0].toe = -12;
+  chamber.hipsRot = {-40, 0, 10 + 10 * hi};
+  chamber.chest = {20, -4 - 6 * hi, -8 - 8 * hi};
+  chamber.leg[1] = {{0.22f, 0.35f + 0.35f * hi, 0.25f}, 40, 60, 0, {0.6f, 0.5f, 1}};
+  chamber.arm[0] = chinGuard(0, chamber, base);
+  chamber.arm[1] = {{0.34f, 1.15f, -0.05f}, {1, -0.5f, -0.3f}, 0, 0.3f};
+  // Contact: the hips are over the support foot, turned right through; the shin is flat
+  // across the target, the foot pointed.
+  Pose hit = chamber;
+  hit.hips = base.hips + vec3(-0.08f, 0.01f + 0.05f * hi, 0.3f + 0.08f * hi);
+  hit.hipsRot = {-75, -5 - 12 * hi, 18 + 24 * hi};
+  hit.chest = {30, -6 - 14 * hi, -12 - 18 * hi};
+  hit.head = {-10, 4, 10 + 10 * hi};
+  hit.leg[0].yaw = -95;
+  hit.leg[1] = {target + vec3(-0.12f, -0.02f, -0.04f), -60, 75, 10, {0.2f, 1, 0.4f}};
+  hit.arm[0] = chinGuard(0, hit, base);
+  hit.arm[1] = {{0.40f, 0.95f + 0.2f * hi, -0.15f}, {1, -0.2f, -0.4f}, 0, 0.3f};
+  Pose after = hit;
+  after.leg[1].ball += vec3(-0.06f, 0, -0.04f);
+  // Retract: the knee folds back, the foot sets down behind again.
+  Pose fold = chamber;
+  fold.leg[1].ball = {0.25f, 0.3f + 0.25f * hi, 0.05f};
+  fold.hipsRot.x = -30;
+
+  ClipSpec c;
+  c.name = k.name;
+  c.length = k.len;
+  c.autoLift = 0.03f;
+  c.at(0, base)
+      .at(0.12f, step, Ease::InOut)
+      .at(0.26f, chamber, Ease::InOut)
+      .at(0.40f, hit, Ease::Out)
+      .at(0.46f, after, Ease::Out)
+      .at(0.62f, fold, Ease::InOut)
+      .at(k.len, base, Ease::InOut);
+  return c;
+}
+
+ClipSpec hardKick(int which) {
+  static const Roundhouse rows[] = {{"HardKick1", 33, 0.86f, 0.9f, false},
+                                    {"HardKick2", 34, 1.15f, 0.9f, false},
+                                    {"HardKick3", 35, 1.66f, 0.95f, true}};
+  const Roundhouse& k = rows[which];
+  ClipSpec c = roundhouse(k);
+  if (which == 0) {
+    // The low kick: the shin cuts down into the top of the thigh.
+    for (auto& key : c.keys) {
+      if (key.time == 0.40f || key.time == 0.46f) key.pose.leg[1].ball = opponentBody() + vec3(-0.2f, -0.34f, -0.1f);
+    }
+  }
+  c.event(0, "ResetPassivKO", which == 2 ? 6 : 0)
+      .event(0, "ZReplayAttackFunction", k.code)
+      .event(0.01f, "TotalKickStartedFunc")
+      .event(0.02f, "GetEnergy", -4.0f)
+      .event(0.05f, "StartHardSoundFunc1");
+  const char* damage[] = {"HardKick1Func", "HardKick2Func", "HardKick3Func"};
+  c.event(0.2f, damage[which]);
+  c.event(0.28f, "SendAttack", 0.3f);
+  c.event(0.31f, k.head ? "HeadLegFunc" : "BodyLegFunc", 0);
+  const char* block[] = {"SendLowLegKickBlock", "SendMidKickBlock", "SendLegKickBlock"};
+  c.event(0.33f, block[which]);
+  c.event(k.len - 0.05f, "CancleAttack");
+  return c;
+}
+
+// --------------------------------------------------------------------------- specials
+
+// A lunging power jab: a crouch, a spring off the rear foot, the body stretched out behind a
+// long left.
+ClipSpec superJab() {
+  const Pose base = stance(Style::Standard);
+  const vec3 H = opponentHead();
+  Pose crouch = shifted(base, {0.02f, -0.1f, -0.06f});
+  crouch.chest += vec3(10, 10, 0);
+  crouch.arm[0].fist += vec3(0.02f, -0.05f, -0.1f);
+  Pose hit = shifted(base, {-0.02f, -0.08f, 0.4f});
+  hit.leg[0].ball += vec3(0, 0, 0.46f);
+  hit.leg[0].yaw = 20;
+  hit.leg[1].ball += vec3(0, 0, 0.1f);
+  hit.leg[1].lift = 40;
+  hit.leg[1].toe = -40;
+  hit.hipsRot = {40, 14, 0};
+  hit.chest = {22, 14, 4};
+  hit.head = {0, 6, 10};
+  hit.arm[0] = {H + vec3(-0.03f, -0.035f, -kHeadStop), {-0.5f, -1, -0.1f}, 90, 1};
+  hit.arm[1] = chinGuard(1, hit, base);
+  Pose after = hit;
+  after.arm[0].fist += vec3(0, 0, -0.04f);
+  Pose back = lerp(hit, base, 0.6f);
+  back.arm[0] = base.arm[0];
+  ClipSpec c;
+  c.name = "SuperJab";
+  c.length = 1.1f;
+  c.autoLift = 0.03f;
+  c.at(0, base).at(0.3f, crouch).at(0.5f, hit, Ease::Snap).at(0.58f, after).at(0.85f, back)
+      .at(1.1f, base);
+  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 30)
+      .event(0.01f, "TotalPunchesStartedFunc").event(0.02f, "GetEnergy", -6.0f)
+      .event(0.3f, "SuperJabFunc").event(0.42f, "HeadPunchFunc", 1)
+      .event(1.05f, "CancleAttack");
+  return c;
+}
+
+// The haymaker: the right arm winds far back over the shoulder and comes round in a big loop.
+ClipSpec superHook() {
+  const Pose base = stance(Style::Standard);
+  const vec3 H = opponentHead();
+  Pose wind = shifted(base, {0.03f, -0.05f, -0.08f});
+  wind.hipsRot.x += 22;
+  wind.chest += vec3(28, -6, 6);
+  wind.arm[1] = {{0.42f, 1.62f, -0.25f}, {1, 0.4f, -0.6f}, 20, 0.6f};
+  wind.arm[0] = {{-0.15f, 1.5f, 0.38f}, {-0.5f, -1, 0}, 60, 0.3f};
+  wind.head = {-4, 4, -6};
+  Pose swing = shifted(base, {0, -0.05f, 0.15f});
+  swing.hipsRot.x -= 10;
+  swing.chest += vec3(-5, 6, 0);
+  swing.arm[1] = {{0.52f, 1.72f, 0.45f}, {1, 0.6f, -0.2f}, 40, 1};
+  swing.arm[0] = chinGuard(0, swing, base);
+  Pose hit = shifted(base, {-0.04f, -0.08f, 0.26f});
+  hit.leg[0].ball += vec3(0, 0, 0.22f);
+  hit.leg[1].lift = 35;
+  hit.leg[1].toe = -35;
+  hit.leg[1].yaw -= 25;
+  hit.hipsRot = {-20, 8, -4};
+  hit.chest = {-34, 12, -10};
+  hit.head = {-8, 8, 0};
+  hit.arm[1] = {H + vec3(0.12f, -0.02f, -0.08f), {1, 0.5f, -0.2f}, 40, 1};
+  hit.arm[0] = chinGuard(0, hit, base);
+  Pose after = hit;
+  after.arm[1].fist += vec3(-0.08f, -0.06f, 0);
+  Pose back = lerp(hit, base, 0.6f);
+  back.arm[1] = base.arm[1];
+  ClipSpec c;
+  c.name = "SuperHook";
+  c.length = 1.2f;
+  c.autoLift = 0.03f;
+  c.at(0, base).at(0.36f, wind).at(0.5f, swing, Ease::In).at(0.58f, hit, Ease::Out)
+      .at(0.66f, after).at(0.95f, back).at(1.2f, base);
+  c.event(0, "ResetPassivKO", 6).event(0, "ZReplayAttackFunction", 31)
+      .event(0.01f, "TotalPunchesStartedFunc").event(0.02f, "GetEnergy", -6.0f)
+      .event(0.36f, "SuperHookFunc").event(0.5f, "HeadPunchFunc", 0)
+      .event(1.15f, "CancleAttack");
+  return c;
+}
+
+// Down into a deep crouch, then up through the legs into a right uppercut under the ribs.
+ClipSpec superUppercut() {
+  const Pose base = stance(Style::Standard);
+  const vec3 B = opponentBody();
+  Pose down = shifted(base, {0.03f, -0.24f, 0.05f});
+  down.chest += vec3(-14, 24, -6);
+  down.head = {-6, 20, 0};
+  down.leg[0].ball += vec3(-0.02f, 0, 0.12f);
+  down.arm[1] = {{0.2f, 0.78f, 0.2f}, {0.5f, -1, -0.5f}, -40, 0.3f};
+  down.arm[0] = {{-0.1f, 1.3f, 0.3f}, {-0.4f, -1, 0}, 50, 0};
+  Pose hit = shifted(base, {-0.02f, -0.09f, 0.24f});
+  hit.leg[0].ball += vec3(-0.02f, 0, 0.26f);
+  hit.leg[1].lift = 30;
+  hit.leg[1].toe = -30;
+  hit.hipsRot = {-10, 4, -6};
+  hit.chest = {-30, 6, -10};
+  hit.head = {0, 8, 6};
+  hit.arm[1] = {B + vec3(0.05f, -0.06f, -0.17f), {0.3f, -1, -0.6f}, -50, 1};
+  hit.arm[0] = chinGuard(0, hit, base);
+  Pose lift = hit;
+  lift.hips.y += 0.06f;
+  lift.arm[1].fist += vec3(0, 0.1f, -0.06f);
+  lift.chest.y -= 8;
+  Pose back = lerp(hit, base, 0.6f);
+  back.arm[1] = base.arm[1];
+  ClipSpec c;
+  c.name = "SuperUppercut";
+  c.length = 1.2f;
+  c.autoLift = 0.03f;
+  c.at(0, base).at(0.38f, down).at(0.56f, hit, Ease::Snap).at(0.66f, lift, Ease::Out)
+      .at(0.95f, back).at(1.2f, base);
+  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 32)
+      .event(0.01f, "TotalPunchesStartedFunc").event(0.02f, "GetEnergy", -6.0f)
+      .event(0.36f, "SuperUppercutFunc").event(0.47f, "BodyPunchFunc", 0)
+      .event(1.15f, "CancleAttack");
+  return c;
+}
+
+// The spinning back kick: the fighter turns his back, looks over the shoulder and drives the
+// right heel straight back into the belly.
+ClipSpec superMidKick() {
+  const Pose base = stance(Style::Standard);
+  const vec3 B = opponentBody();
+  Pose turn = shifted(base, {0.05f, -0.04f, 0.1f});
+  turn.leg[0].ball += vec3(0.1f, 0, 0.14f);
+  turn.leg[0].yaw = 120;
+  turn.hipsRot = {100, 0, 0};
+  turn.chest = {40, 10, 0};
+  turn.head = {-10, 10, 0};
+  turn.arm[0] = {{-0.02f, 1.45f, 0.3f}, {-0.4f, -1, 0.3f}, 40, 0};
+  turn.arm[1] = {{0.12f, 1.4f, 0.35f}, {0.4f, -1, 0.3f}, 40, 0};
+  Pose chamber = turn;
+  chamber.hips = base.hips + vec3(0.06f, 0.0f, 0.16f);
+  chamber.hipsRot = {160, 10, 0};
+  chamber.chest = {10, 18, 0};
+  chamber.leg[0].yaw = 170;
+  chamber.leg[1] = {{0.05f, 0.5f, 0.15f}, 170, 40, 0, {0, 0.3f, -1}};
+  Pose hit = chamber;
+  hit.hips = base.hips + vec3(0.04f, 0.0f, 0.3f);
+  hit.hipsRot = {180, 28, 0};
+  hit.chest = {5, 20, 0};
+  hit.head = {20, 5, 0};
+  hit.leg[0].ball = base.leg[0].ball + vec3(0.12f, 0, 0.3f);
+  hit.leg[1] = {B + vec3(0.04f, -0.04f, -0.14f), 180, -10, 0, {0, -1, -0.2f}};
+  hit.arm[0] = {{0.12f, 1.25f, 0.15f}, {0, -1, 0.3f}, 40, 0};
+  hit.arm[1] = {{0.25f, 1.3f, 0.35f}, {0.4f, -1, 0.3f}, 40, 0};
+  Pose after = hit;
+  after.leg[1].ball += vec3(0, 0, -0.05f);
+  Pose back = chamber;
+  back.hipsRot = {200, 5, 0};
+  back.leg[1].ball = {0.1f, 0.35f, 0.1f};
+  Pose land = base;
+  land.hipsRot.x += 360;  // the turn completes the circle: one full turn, facing forward
+  land.leg[0].yaw += 360;
+  land.leg[1].yaw += 360;
+  ClipSpec c;
+  c.name = "SuperMidKick";
+  c.length = 1.2f;
+  c.autoLift = 0.02f;
+  c.at(0, base).at(0.22f, turn).at(0.38f, chamber).at(0.5f, hit, Ease::Snap)
+      .at(0.58f, after).at(0.8f, back).at(1.2f, land);
+  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 36)
+      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -6.0f)
+      .event(0.3f, "SuperMidKickFunc").event(0.42f, "BodyLegFunc", 0)
+      .event(1.15f, "CancleAttack");
+  return c;
+}
+
+// The push kick: the lead knee comes up high and the left sole drives into the belly.
+ClipSpec superFrontKick() {
+  const Pose base = stance(Style::Standard);
+  const vec3 B = opponentBody();
+  Pose knee = shifted(base, {0.03f, 0.0f, 0.08f});
+  knee.leg[0] = {{-0.14f, 0.55f, 0.35f}, 0, 40, 0, {0, 0.3f, 1}};
+  knee.hipsRot = {10, -12, 0};
+  knee.chest = {0, -6, 0};
+  knee.leg[1].lift = 10;
+  Pose hit = shifted(base, {0.06f, 0.02f, 0.22f});
+  hit.leg[0] = {B + vec3(-0.06f, -0.08f, -0.2f), 0, -25, -20, {0, 1, 0.3f}};
+  hit.leg[1].ball += vec3(0, 0, 0.12f);
+  hit.leg[1].lift = 20;
+  hit.leg[1].toe = -20;
+  hit.hipsRot = {5, -26, 0};
+  hit.chest = {0, -8, 0};
+  hit.head = {0, 10, 0};
+  hit.arm[0] = {{-0.3f, 1.35f, 0.15f}, {-1, -0.4f, 0}, 40, 0.2f};
+  hit.arm[1] = chinGuard(1, hit, base);
+  Pose after = hit;
+  after.leg[0].ball += vec3(0, 0.02f, -0.05f);
+  Pose back = knee;
+  back.hips = base.hips + vec3(0.02f, 0, 0.1f);
+  ClipSpec c;
+  c.name = "SuperFrontKick";
+  c.length = 1.1f;
+  c.autoLift = 0.02f;
+  c.at(0, base).at(0.3f, knee).at(0.46f, hit, Ease::Snap).at(0.56f, after).at(0.78f, back)
+      .at(1.1f, base);
+  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 37)
+      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -6.0f)
+      .event(0.26f, "SuperFrontKickFunc").event(0.36f, "BodyLegFunc", 1)
+      .event(1.05f, "CancleAttack");
+  return c;
+}
+
+// Flying kicks share a jump: the body leaves the canvas and the feet follow it.
+Pose airborne(Pose p, float up) {
+  p.hips.y += up;
+  for (auto& a : p.arm) a.fist.y += up;
+  return p;
+}
+
+// A jumping switch kick: a skip, both feet off the canvas, the right shin at head height.
+ClipSpec superJumpKick() {
+  const Pose base = stance(Style::Standard);
+  const vec3 H = opponentHead();
+  Pose crouch = shifted(base, {0, -0.12f, 0.05f});
+  crouch.chest.y += 10;
+  Pose up = airborne(shifted(base, {-0.04f, 0, 0.22f}), 0.3f);
+  up.hipsRot = {-40, 0, 14};
+  up.chest = {18, -6, -10};
+  up.leg[0] = {{-0.14f, 0.42f, 0.35f}, -40, 50, 0, {-0.3f, 0.3f, 1}};
+  up.leg[1] = {{0.24f, 0.62f, 0.2f}, 30, 60, 0, {0.6f, 0.6f, 1}};
+  up.arm[0] = chinGuard(0, up, base);
+  up.arm[1] = {{0.36f, 1.5f, -0.05f}, {1, -0.3f, -0.3f}, 0, 0.3f};
+  Pose hit = airborne(shifted(base, {-0.08f, 0, 0.36f}), 0.26f);
+  hit.hipsRot = {-80, -10, 36};
+  hit.chest = {28, -14, -26};
+  hit.head = {-10, 4, 16};
+  hit.leg[0] = {{-0.12f, 0.34f, 0.4f}, -80, 60, 0, {-0.3f, 0.2f, 1}};
+  hit.leg[1] = {H + vec3(-0.16f, -0.06f, -0.05f), -60, 75, 10, {0.2f, 1, 0.4f}};
+  hit.arm[0] = chinGuard(0, hit, base);
+  hit.arm[1] = {{0.42f, 1.35f, -0.2f}, {1, -0.2f, -0.4f}, 0, 0.3f};
+  Pose land = shifted(base, {-0.02f, -0.1f, 0.12f});
+  land.leg[0].ball += vec3(0, 0, 0.2f);
+  land.leg[1].ball += vec3(-0.05f, 0, 0.15f);
+  land.chest.y += 10;
+  ClipSpec c;
+  c.name = "SuperJumpKick";
+  c.length = 1.3f;
+  c.at(0, base).at(0.28f, crouch).at(0.46f, up, Ease::Out).at(0.58f, hit, Ease::Snap)
+      .at(0.66f, hit).at(0.88f, land, Ease::In).at(1.3f, base);
+  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 38)
+      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -7.0f)
+      .event(0.34f, "SuperJumpKickFunc").event(0.5f, "HeadLegFunc", 0)
+      .event(1.25f, "CancleAttack");
+  return c;
+}
+
+// The flying scissor kick: up off the rear foot, the left knee swings high, then the right
+// leg scissors through at head height.
+ClipSpec superCissorKick() {
+  const Pose base = stance(Style::Standard);
+  const vec3 H = opponentHead();
+  Pose crouch = shifted(base, {0, -0.12f, 0.08f});
+  crouch.leg[0].ball += vec3(0, 0, 0.12f);
+  crouch.chest.y += 12;
+  Pose up = airborne(shifted(base, {0, 0, 0.25f}), 0.36f);
+  up.hipsRot = {-20, -16, 8};
+  up.chest = {10, -10, -6};
+  up.leg[0] = {{-0.18f, 0.95f, 0.55f}, 0, 60, 0, {-0.2f, 0.5f, 1}};
+  up.leg[1] = {{0.2f, 0.45f, 0.05f}, 30, 50, 0, {0.3f, 0.2f, 1}};
+  up.arm[0] = {{-0.38f, 1.75f, 0.1f}, {-1, 0, -0.3f}, 0, 0.5f};
+  up.arm[1] = {{0.38f, 1.75f, 0.05f}, {1, 0, -0.3f}, 0, 0.5f};
+  Pose hit = airborne(shifted(base, {-0.06f, 0, 0.34f}), 0.32f);
+  hit.hipsRot = {-70, -20, 30};
+  hit.chest = {20, -16, -22};
+  hit.head = {-10, 4, 14};
+  hit.leg[0] = {{-0.25f, 0.55f, 0.25f}, -60, 60, 0, {-0.2f, 0.2f, 1}};
+  hit.leg[1] = {H + vec3(-0.16f, -0.04f, -0.05f), -60, 75, 10, {0.2f, 1, 0.4f}};
+  hit.arm[0] = {{-0.35f, 1.5f, 0.0f}, {-1, 0, -0.3f}, 0, 0.3f};
+  hit.arm[1] = {{0.42f, 1.45f, -0.15f}, {1, 0, -0.3f}, 0, 0.3f};
+  Pose land = shifted(base, {-0.02f, -0.12f, 0.14f});
+  land.leg[0].ball += vec3(0, 0, 0.2f);
+  land.leg[1].ball += vec3(-0.05f, 0, 0.18f);
+  land.chest.y += 12;
+  ClipSpec c;
+  c.name = "SuperCissorKick";
+  c.length = 1.4f;
+  c.at(0, base).at(0.3f, crouch).at(0.5f, up, Ease::Out).at(0.64f, hit, Ease::Snap)
+      .at(0.72f, hit).at(0.98f, land, Ease::In).at(1.4f, base);
+  c.event(0, "ResetPassivKO", 7).event(0, "ZReplayAttackFunction", 39)
+      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -7.0f)
+      .event(0.36f, "SuperCissorKickFunc").event(0.56f, "HeadLegFunc", 0)
+      .event(1.35f, "CancleAttack");
+  return c;
+}
+
+// The axe kick: the right leg swings straight up past the head and chops down on it.
+ClipSpec superStitchKick() {
+  const Pose base = stance(Style::Standard);
+  const vec3 H = opponentHead();
+  Pose step = shifted(base, {0, -0.03f, 0.16f});
+  step.leg[0].ball += vec3(0, 0, 0.26f);
+  step.hipsRot.x -= 15;
+  Pose high = shifted(base, {-0.02f, 0.04f, 0.26f});
+  high.leg[0] = step.leg[0];
+  high.leg[0].lift = 20;
+  high.leg[0].toe = -20;
+  high.hipsRot = {-15, -30, 6};
+  high.chest = {5, 16, -4};
+  high.head = {0, -6, 0};
+  high.leg[1] = {{0.05f, 1.95f, 0.55f}, 0, 30, 0, {0, 0.2f, 1}};
+  high.arm[0] = {{-0.3f, 1.3f, 0.3f}, {-1, -0.2f, 0}, 40, 0.2f};
+  high.arm[1] = {{0.32f, 1.3f, 0.25f}, {1, -0.2f, 0}, 40, 0.2f};
+  Pose hit = high;
+  hit.hips = base.hips + vec3(-0.02f, -0.04f, 0.32f);
+  hit.hipsRot = {-12, -10, 4};
+  hit.chest = {5, 20, -4};
+  hit.head = {0, 10, 0};
+  hit.leg[1] = {H + vec3(0.0f, 0.12f, -0.1f), 0, 50, 0, {0, 0.2f, 1}};
+  Pose after = hit;
+  after.leg[1].ball += vec3(0, -0.08f, -0.06f);
+  Pose land = shifted(base, {0, -0.06f, 0.12f});
+  land.leg[0].ball += vec3(0, 0, 0.2f);
+  land.leg[1].ball += vec3(0, 0, 0.1f);
+  ClipSpec c;
+  c.name = "SuperStitchKick";
+  c.length = 1.3f;
+  c.autoLift = 0.02f;
+  c.at(0, base).at(0.2f, step).at(0.46f, high, Ease::Out).at(0.6f, hit, Ease::In)
+      .at(0.68f, after).at(0.92f, land).at(1.3f, base);
+  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 40)
+      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -7.0f)
+      .event(0.34f, "SuperStitchKickFunc").event(0.52f, "HeadLegFunc", 0)
+      .event(1.25f, "CancleAttack");
+  return c;
+}
+
+}  // namespace
+
+void addAttacks(Library& lib) {
+  for (const PunchRow& r : kPunches) lib.push_back(punch(r));
+  for (int k = 0; k < 3; ++k) lib.push_back(hardKick(k));
+  lib.push_back(superJab());
+  lib.push_back(superHook());
+  lib.push_back(superUppercut());
+  lib.push_back(superMidKick());
+  lib.push_back(superFrontKick());
+  lib.push_back(superJumpKick());
+  lib.push_back(superCissorKick());
+  lib.push_back(superStitchKick());
+}
+
+}  // namespace motion
