@@ -9,7 +9,7 @@
 namespace arenaart {
 
 constexpr float kCanvasY = 0.57f;
-constexpr float kRopeHalf = 3.6f;    // the ropes' distance from the centre
+constexpr float kRopeHalf = 3.6f;     // the ropes' distance from the centre
 constexpr float kCanvasHalf = 4.04f;  // the platform's edge (the canvas print's outer band)
 constexpr float kPostHalf = 3.72f;
 

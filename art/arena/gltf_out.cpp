@@ -80,7 +80,8 @@ bool writeGltf(const Model& m, const std::string& folder, std::string* error) {
       }
       pbr["baseColorTexture"] = {{"index", img}};
     }
-    json j = {{"name", mat.name}, {"pbrMetallicRoughness", pbr}, {"extras", {{"shader", mat.shader}}}};
+    json j = {
+        {"name", mat.name}, {"pbrMetallicRoughness", pbr}, {"extras", {{"shader", mat.shader}}}};
     if (mat.shader == "transparent" || mat.shader == "additive") j["alphaMode"] = "BLEND";
     if (mat.shader == "unlit") j["alphaMode"] = "MASK";
     materials.push_back(j);

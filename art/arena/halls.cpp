@@ -49,23 +49,37 @@ struct Hall {
     size_t from = p.verts.size();
     mesh->tube(sh.palette, a, b, r, sides, 0, true);
     for (size_t i = from; i < p.verts.size(); ++i)
-      p.verts[i].uv = toneUv(t, look.light(p.verts[i].pos) * factor * (0.6f + 0.4f * std::max(p.verts[i].nrm.y, 0.0f)));
+      p.verts[i].uv = toneUv(t, look.light(p.verts[i].pos) * factor *
+                                    (0.6f + 0.4f * std::max(p.verts[i].nrm.y, 0.0f)));
   }
   // A box shaded from the palette, its top lighter and its sides by their facing.
   void box(Tone t, glm::vec3 lo, glm::vec3 hi, unsigned faces = 63, float factor = 1) {
     glm::vec3 l = lo, h = hi;
-    if (faces & 8) quad(t, {l.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, l.z}, {l.x, h.y, l.z}, {0, 1, 0}, factor);
-    if (faces & 4) quad(t, {l.x, l.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, {0, -1, 0}, factor * 0.4f);
+    if (faces & 8)
+      quad(t, {l.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, l.z}, {l.x, h.y, l.z}, {0, 1, 0},
+           factor);
+    if (faces & 4)
+      quad(t, {l.x, l.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, {0, -1, 0},
+           factor * 0.4f);
     // Sides: the one facing the ring is the brightest.
     auto side = [&](glm::vec3 n) {
       glm::vec3 centre = (lo + hi) * 0.5f;
-      float toward = glm::dot(n, glm::normalize(glm::vec3(-centre.x, 0, -centre.z) + glm::vec3(1e-4f)));
+      float toward =
+          glm::dot(n, glm::normalize(glm::vec3(-centre.x, 0, -centre.z) + glm::vec3(1e-4f)));
       return factor * (0.55f + 0.3f * std::max(toward, 0.0f));
     };
-    if (faces & 1) quad(t, {l.x, h.y, l.z}, {l.x, h.y, h.z}, {l.x, l.y, h.z}, {l.x, l.y, l.z}, {-1, 0, 0}, side({-1, 0, 0}));
-    if (faces & 2) quad(t, {h.x, h.y, h.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {1, 0, 0}, side({1, 0, 0}));
-    if (faces & 16) quad(t, {l.x, h.y, l.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, {l.x, l.y, l.z}, {0, 0, -1}, side({0, 0, -1}));
-    if (faces & 32) quad(t, {h.x, h.y, h.z}, {l.x, h.y, h.z}, {l.x, l.y, h.z}, {h.x, l.y, h.z}, {0, 0, 1}, side({0, 0, 1}));
+    if (faces & 1)
+      quad(t, {l.x, h.y, l.z}, {l.x, h.y, h.z}, {l.x, l.y, h.z}, {l.x, l.y, l.z}, {-1, 0, 0},
+           side({-1, 0, 0}));
+    if (faces & 2)
+      quad(t, {h.x, h.y, h.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {1, 0, 0},
+           side({1, 0, 0}));
+    if (faces & 16)
+      quad(t, {l.x, h.y, l.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, {l.x, l.y, l.z}, {0, 0, -1},
+           side({0, 0, -1}));
+    if (faces & 32)
+      quad(t, {h.x, h.y, h.z}, {l.x, h.y, h.z}, {l.x, l.y, h.z}, {h.x, l.y, h.z}, {0, 0, 1},
+           side({0, 0, 1}));
   }
 };
 
@@ -74,10 +88,14 @@ struct SideFrame {
   int side;  // 0 +z, 1 +x, 2 -z, 3 -x
   glm::vec3 to(float along, float out, float y) const {
     switch (side) {
-      case 0: return {along, y, out};
-      case 1: return {out, y, -along};
-      case 2: return {-along, y, -out};
-      default: return {-out, y, along};
+      case 0:
+        return {along, y, out};
+      case 1:
+        return {out, y, -along};
+      case 2:
+        return {-along, y, -out};
+      default:
+        return {-out, y, along};
     }
   }
   glm::vec3 outward() const { return to(0, 1, 0) - to(0, 0, 0); }
@@ -88,7 +106,7 @@ struct Bowl {
   int rows = 8;
   float depth = 0.85f, rise = 0.42f, y0 = 0;
   Tone seat = Tone::SeatRed;
-  float fill = 0.9f;       // share of seats taken
+  float fill = 0.9f;  // share of seats taken
   bool sides[4] = {true, true, true, true};
   float seatPitch = 0.62f;
   float wallUp = 0;  // a back wall this high above the top row (0: none)
@@ -119,13 +137,17 @@ void bowl(Hall& h, const Bowl& b) {
       float w0 = halfBase + o0, w1 = halfBase + o1;  // half widths at the row's two edges
       glm::vec3 in = -f.outward();
       // Riser, then tread.
-      h.quad(Tone::Riser, f.to(-w0, e0, y1), f.to(w0, e0, y1), f.to(w0, e0, y0), f.to(-w0, e0, y0), in, 0.7f);
-      h.quad(Tone::Riser, f.to(-w0, e0, y1), f.to(w0, e0, y1), f.to(w1, e1, y1), f.to(-w1, e1, y1), {0, 1, 0}, 0.9f);
+      h.quad(Tone::Riser, f.to(-w0, e0, y1), f.to(w0, e0, y1), f.to(w0, e0, y0), f.to(-w0, e0, y0),
+             in, 0.7f);
+      h.quad(Tone::Riser, f.to(-w0, e0, y1), f.to(w0, e0, y1), f.to(w1, e1, y1), f.to(-w1, e1, y1),
+             {0, 1, 0}, 0.9f);
       // A band of seats on the tread: front and top.
       float sa = e0 + 0.18f, sb = e0 + 0.55f, sy = y1 + 0.42f;
       float ws = w0 + 0.18f - 0.25f;
-      h.quad(b.seat, f.to(-ws, sa, sy), f.to(ws, sa, sy), f.to(ws, sa, y1), f.to(-ws, sa, y1), in, 0.8f);
-      h.quad(b.seat, f.to(-ws, sa, sy), f.to(ws, sa, sy), f.to(ws + 0.37f, sb, sy), f.to(-ws - 0.37f, sb, sy), {0, 1, 0}, 1.0f);
+      h.quad(b.seat, f.to(-ws, sa, sy), f.to(ws, sa, sy), f.to(ws, sa, y1), f.to(-ws, sa, y1), in,
+             0.8f);
+      h.quad(b.seat, f.to(-ws, sa, sy), f.to(ws, sa, sy), f.to(ws + 0.37f, sb, sy),
+             f.to(-ws - 0.37f, sb, sy), {0, 1, 0}, 1.0f);
       seatsAlong(h, f, ws - 0.2f, e0 + 0.45f, y1, b.fill, b.seatPitch);
     }
     float eTop = inner + float(b.rows) * b.depth, yTop = b.y0 + float(b.rows) * b.rise;
@@ -157,21 +179,25 @@ void floorSeats(Hall& h, float from, int rows, float fill) {
 void floorGrid(Hall& h, Tone t, float half, int cells) {
   for (int i = 0; i < cells; ++i)
     for (int j = 0; j < cells; ++j) {
-      float x0 = -half + 2 * half * float(i) / float(cells), x1 = -half + 2 * half * float(i + 1) / float(cells);
-      float z0 = -half + 2 * half * float(j) / float(cells), z1 = -half + 2 * half * float(j + 1) / float(cells);
+      float x0 = -half + 2 * half * float(i) / float(cells),
+            x1 = -half + 2 * half * float(i + 1) / float(cells);
+      float z0 = -half + 2 * half * float(j) / float(cells),
+            z1 = -half + 2 * half * float(j + 1) / float(cells);
       h.quad(t, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}, {x0, 0, z0}, {0, 1, 0});
     }
 }
 
 // Advertising boards round the ringside, printed like the apron, lit by the ring.
 void barrier(Hall& h, float half, float height) {
-  int board = h.model.material({"Board", "unlit", "../Ring/Apron.png", {0.85f, 0.85f, 0.88f, 1}, 0});
+  int board =
+      h.model.material({"Board", "unlit", "../Ring/Apron.png", {0.85f, 0.85f, 0.88f, 1}, 0});
   for (int s = 0; s < 4; ++s) {
     SideFrame f{s};
     float len = 2 * half / (4 * height);
     h.mesh->quad(board, f.to(-half, half, height), f.to(half, half, height), f.to(half, half, 0),
                  f.to(-half, half, 0), -f.outward(), {0, 0}, {len, 0}, {len, 1}, {0, 1});
-    h.box(Tone::Barrier, glm::min(f.to(-half, half, height), f.to(half, half + 0.08f, height + 0.06f)),
+    h.box(Tone::Barrier,
+          glm::min(f.to(-half, half, height), f.to(half, half + 0.08f, height + 0.06f)),
           glm::max(f.to(-half, half, height), f.to(half, half + 0.08f, height + 0.06f)), 8);
   }
 }
@@ -191,16 +217,17 @@ void lightRig(Hall& h, float half, float y, int lampsPerSide, bool beams) {
       glm::vec3 dir = glm::normalize(aim - lamp);
       h.tube(Tone::Barrier, lamp - dir * 0.3f, lamp, 0.19f, 8, 1);
       h.mesh->disc(h.sh.glow, lamp + dir * 0.01f, dir, 0.42f, 12);
-      if (beams) {
-        // Three crossed planes along the beam, narrow at the lamp, wide at the canvas.
+      if (beams && k == lampsPerSide / 2) {
+        // Two crossed planes along the beam, narrow at the lamp, wide towards the canvas; one
+        // beam a side, as each costs blending over much of the screen.
         float len = glm::length(aim - lamp);
         glm::vec3 side0 = glm::normalize(glm::cross(dir, glm::vec3(0, 1, 0)));
-        for (int p = 0; p < 3; ++p) {
-          float ang = float(p) * kPi / 3;
+        for (int p = 0; p < 2; ++p) {
+          float ang = float(p) * kPi / 2;
           glm::vec3 w = side0 * std::cos(ang) + glm::cross(dir, side0) * std::sin(ang);
-          glm::vec3 end = lamp + dir * len * 0.92f;
-          h.mesh->quad(h.sh.beam, lamp - w * 0.16f, lamp + w * 0.16f, end + w * 1.25f,
-                       end - w * 1.25f, glm::cross(w, dir), {0, 0}, {1, 0}, {1, 1}, {0, 1});
+          glm::vec3 end = lamp + dir * len * 0.7f;  // short of the canvas: no seams on it
+          h.mesh->quad(h.sh.beam, lamp - w * 0.16f, lamp + w * 0.16f, end + w * 1.0f,
+                       end - w * 1.0f, glm::cross(w, dir), {0, 0}, {1, 0}, {1, 1}, {0, 1});
         }
       }
     }
@@ -214,7 +241,8 @@ void lightRig(Hall& h, float half, float y, int lampsPerSide, bool beams) {
 }
 
 void banners(Hall& h, float dist, float y, float width, int perSide, float light) {
-  int banner = h.model.material({"Banner", "unlit", "../Arena/Banner.png", {light, light, light, 1}, 0});
+  int banner =
+      h.model.material({"Banner", "unlit", "../Arena/Banner.png", {light, light, light, 1}, 0});
   for (int s = 0; s < 4; ++s) {
     SideFrame f{s};
     for (int k = 0; k < perSide; ++k) {
@@ -235,7 +263,8 @@ void room(Hall& h, float halfX, float halfZ, float height, Tone wall, Tone roof)
     const int bands = 4;
     for (int k = 0; k < bands; ++k) {
       float y0 = height * float(k) / bands, y1 = height * float(k + 1) / bands;
-      h.quad(wall, f.to(-w, d, y1), f.to(w, d, y1), f.to(w, d, y0), f.to(-w, d, y0), -f.outward(), 0.8f);
+      h.quad(wall, f.to(-w, d, y1), f.to(w, d, y1), f.to(w, d, y0), f.to(-w, d, y0), -f.outward(),
+             0.8f);
     }
   }
   h.quad(roof, {-halfX, height, -halfZ}, {halfX, height, -halfZ}, {halfX, height, halfZ},
@@ -252,8 +281,10 @@ void screenCube(Hall& h, float y, float half, float height) {
     h.mesh->quad(screen, f.to(-half, half, y + height), f.to(half, half, y + height),
                  f.to(half, half, y), f.to(-half, half, y), n);
     float e = height * 0.45f;
-    h.mesh->quad(emblem, f.to(e, half + 0.02f, y + height / 2 + e), f.to(-e, half + 0.02f, y + height / 2 + e),
-                 f.to(-e, half + 0.02f, y + height / 2 - e), f.to(e, half + 0.02f, y + height / 2 - e), n);
+    h.mesh->quad(emblem, f.to(e, half + 0.02f, y + height / 2 + e),
+                 f.to(-e, half + 0.02f, y + height / 2 + e),
+                 f.to(-e, half + 0.02f, y + height / 2 - e),
+                 f.to(e, half + 0.02f, y + height / 2 - e), n);
   }
   h.box(Tone::Barrier, {-half, y + height, -half}, {half, y + height + 0.6f, half}, 63 & ~4u);
   h.box(Tone::Barrier, {-half, y - 0.5f, -half}, {half, y, half}, 63 & ~8u);
@@ -269,7 +300,7 @@ Hall makeHall(Model& m, Look look) {
 Model smallHall() {
   Model m;
   m.name = "HallSmall";
-  Hall h = makeHall(m, {0.16f, 0.7f, 5, 7});
+  Hall h = makeHall(m, {0.3f, 0.7f, 6, 8});
   floorGrid(h, Tone::Floor, 14, 14);
   barrier(h, 5.4f, 0.9f);
   floorSeats(h, 6.2f, 3, 0.72f);
@@ -283,14 +314,16 @@ Model smallHall() {
   b.sides[0] = b.sides[2] = false;
   b.wallUp = 0;
   bowl(h, b);
-  room(h, 14, 11, 7, Tone::Wall, Tone::Barrier);
+  room(h, 14, 11, 7, Tone::Brick, Tone::Barrier);
   // Hanging lamps under a low roof: boxes with glowing faces.
   for (int i = -1; i <= 1; i += 2)
     for (int j = -1; j <= 1; j += 2) {
       glm::vec3 c(float(i) * 2.2f, 5.6f, float(j) * 2.2f);
-      h.box(Tone::Metal, c - glm::vec3(0.6f, 0.2f, 0.6f), c + glm::vec3(0.6f, 0.2f, 0.6f), 63, 0.6f);
-      h.mesh->quad(h.sh.glow, c + glm::vec3(-0.55f, -0.21f, -0.55f), c + glm::vec3(0.55f, -0.21f, -0.55f),
-                   c + glm::vec3(0.55f, -0.21f, 0.55f), c + glm::vec3(-0.55f, -0.21f, 0.55f), {0, -1, 0});
+      h.box(Tone::Metal, c - glm::vec3(0.6f, 0.2f, 0.6f), c + glm::vec3(0.6f, 0.2f, 0.6f), 63,
+            0.6f);
+      h.mesh->quad(h.sh.glow, c + glm::vec3(-0.55f, -0.21f, -0.55f),
+                   c + glm::vec3(0.55f, -0.21f, -0.55f), c + glm::vec3(0.55f, -0.21f, 0.55f),
+                   c + glm::vec3(-0.55f, -0.21f, 0.55f), {0, -1, 0});
       h.tube(Tone::Metal, c, glm::vec3(c.x, 7, c.z), 0.02f, 4, 0.4f);
     }
   banners(h, 10.95f, 4.6f, 5.2f, 2, 0.55f);

@@ -103,7 +103,8 @@ void Mesh::disc(int material, glm::vec3 c, glm::vec3 n, float r, int sides) {
   for (int i = 0; i <= sides; ++i) {
     float ang = 2 * kPi * float(i) / float(sides);
     glm::vec3 d = s * std::cos(ang) + t * std::sin(ang);
-    p.verts.push_back({c + d * r, n, glm::vec2(0.5f) + 0.5f * glm::vec2(std::cos(ang), std::sin(ang))});
+    p.verts.push_back(
+        {c + d * r, n, glm::vec2(0.5f) + 0.5f * glm::vec2(std::cos(ang), std::sin(ang))});
   }
   for (int i = 0; i < sides; ++i) {
     uint32_t a = base + 1 + uint32_t(i), b = a + 1;

@@ -56,8 +56,8 @@ class Mesh {
 struct Model {
   std::string name;  // file name under Models/, without extension
   std::vector<Material> materials;
-  std::deque<Mesh> meshes;  // a deque: references stay good while meshes are added
-  int material(const Material& m);  // index of a material of that name, added when new
+  std::deque<Mesh> meshes;              // a deque: references stay good while meshes are added
+  int material(const Material& m);      // index of a material of that name, added when new
   Mesh& mesh(const std::string& name);  // by name, added when new
 };
 

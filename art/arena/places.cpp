@@ -12,20 +12,19 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // A wall quad facing `n`, u along it and v down it in `tile` metres per picture.
-void wall(Mesh& m, int mat, glm::vec3 a, glm::vec3 b, float y0, float y1, glm::vec3 n,
-          float tile) {
+void wall(Mesh& m, int mat, glm::vec3 a, glm::vec3 b, float y0, float y1, glm::vec3 n, float tile) {
   float len = glm::length(glm::vec2(b.x - a.x, b.z - a.z)) / tile;
-  m.quad(mat, {a.x, y1, a.z}, {b.x, y1, b.z}, {b.x, y0, b.z}, {a.x, y0, a.z}, n, {0, 0},
-         {len, 0}, {len, (y1 - y0) / tile}, {0, (y1 - y0) / tile});
+  m.quad(mat, {a.x, y1, a.z}, {b.x, y1, b.z}, {b.x, y0, b.z}, {a.x, y0, a.z}, n, {0, 0}, {len, 0},
+         {len, (y1 - y0) / tile}, {0, (y1 - y0) / tile});
 }
 
 // A flat picture on a wall: centre, the wall's inward normal, width and height.
 void picture(Mesh& m, int mat, glm::vec3 c, glm::vec3 n, float w, float h) {
-  glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), n)) * (w / 2);
+  glm::vec3 side = glm::normalize(glm::cross(n, glm::vec3(0, 1, 0))) * (w / 2);
   glm::vec3 up(0, h / 2, 0);
   // Seen from the room, u runs left to right.
-  m.quad(mat, c - side + up, c + side + up, c + side - up, c - side - up, n, {0, 0}, {1, 0},
-         {1, 1}, {0, 1});
+  m.quad(mat, c - side + up, c + side + up, c + side - up, c - side - up, n, {0, 0}, {1, 0}, {1, 1},
+         {0, 1});
 }
 
 void lamp(Mesh& m, int shell, int glow, glm::vec3 at, float r, float ceiling) {
@@ -43,7 +42,8 @@ Model gymModel() {
   Mesh& m = model.mesh("Hall");
   int floor = model.material({"GymFloor", "lit", "../Gym/Floor.png", glm::vec4(1), 0.35f});
   int wallMat = model.material({"GymWall", "lit", "../Gym/Wall.png", glm::vec4(1), 0.1f});
-  int window = model.material({"GymWindow", "unlit", "../Gym/Window.png", {1.1f, 1.1f, 1.1f, 1}, 0});
+  int window =
+      model.material({"GymWindow", "unlit", "../Gym/Window.png", {1.1f, 1.1f, 1.1f, 1}, 0});
   int dado = model.material({"GymDado", "lit", "", {0.55f, 0.1f, 0.1f, 1}, 0.3f});
   int beam = model.material({"GymBeam", "lit", "", {0.2f, 0.2f, 0.22f, 1}, 0.3f});
   int ceiling = model.material({"GymCeiling", "lit", "", {0.62f, 0.6f, 0.56f, 1}, 0.05f});
@@ -55,8 +55,9 @@ Model gymModel() {
   int glow = model.material({"Glow", "additive", "../Arena/Glow.png", glm::vec4(1), 0});
   int posters[4];
   for (int i = 0; i < 4; ++i)
-    posters[i] = model.material({"Poster" + std::to_string(i + 1), "lit",
-                                 "../Gym/Poster" + std::to_string(i + 1) + ".png", glm::vec4(1), 0.2f});
+    posters[i] =
+        model.material({"Poster" + std::to_string(i + 1), "lit",
+                        "../Gym/Poster" + std::to_string(i + 1) + ".png", glm::vec4(1), 0.2f});
 
   const float hx = 10, z0 = -9, z1 = 10, top = 6.5f;
   m.quad(floor, {-hx, 0, z1}, {hx, 0, z1}, {hx, 0, z0}, {-hx, 0, z0}, {0, 1, 0}, {0, 0},
@@ -65,7 +66,7 @@ Model gymModel() {
   const glm::vec3 c[4] = {{-hx, 0, z0}, {hx, 0, z0}, {hx, 0, z1}, {-hx, 0, z1}};
   for (int i = 0; i < 4; ++i) {
     glm::vec3 a = c[i], b = c[(i + 1) % 4];
-    glm::vec3 n = glm::normalize(glm::cross(glm::vec3(0, 1, 0), b - a));
+    glm::vec3 n = glm::normalize(glm::cross(b - a, glm::vec3(0, 1, 0)));  // inward
     wall(m, dado, a, b, 0, 1.1f, n, 3);
     wall(m, wallMat, a, b, 1.1f, top, n, 3);
   }
@@ -82,12 +83,13 @@ Model gymModel() {
     picture(m, posters[(i + 2) % 4], {-x, 3.0f, z0 + 0.02f}, {0, 0, 1}, 1.5f, 2.25f);
   }
   // Roof beams and lamps over the ring.
-  for (float z = -7; z <= 9; z += 4) m.box(beam, {-hx, top - 0.45f, z - 0.15f}, {hx, top, z + 0.15f});
+  for (float z = -7; z <= 9; z += 4)
+    m.box(beam, {-hx, top - 0.45f, z - 0.15f}, {hx, top, z + 0.15f});
   for (float x : {-2.2f, 2.2f})
     for (float z : {-2.2f, 2.2f}) lamp(m, shell, glow, {x, 4.6f, z}, 0.42f, top);
   // Heavy bags along the walls, hanging from chains.
-  const glm::vec3 bags[] = {{-7.6f, 0, -4.5f}, {-7.6f, 0, 0}, {-7.6f, 0, 4.5f}, {7.6f, 0, -4.5f},
-                            {7.6f, 0, 4.5f}};
+  const glm::vec3 bags[] = {
+      {-7.6f, 0, -4.5f}, {-7.6f, 0, 0}, {-7.6f, 0, 4.5f}, {7.6f, 0, -4.5f}, {7.6f, 0, 4.5f}};
   for (size_t i = 0; i < std::size(bags); ++i) {
     glm::vec3 b = bags[i];
     int skin = i % 2 ? bagBlack : bag;
@@ -110,7 +112,8 @@ Model challengeRingModel() {
   Mesh& m = model.mesh("Hall");
   Shade sh = shades(model);
   int brick = model.material({"Brick", "unlit", "../Arena/Brick.png", {0.42f, 0.4f, 0.4f, 1}, 0});
-  int floor = model.material({"WarehouseFloor", "unlit", "../Arena/Floor.png", {0.75f, 0.72f, 0.7f, 1}, 0});
+  int floor =
+      model.material({"WarehouseFloor", "unlit", "../Arena/Floor.png", {0.75f, 0.72f, 0.7f, 1}, 0});
   int drum = model.material({"Drum", "lit", "", {0.45f, 0.09f, 0.06f, 1}, 0.45f});
   int drumBlue = model.material({"DrumBlue", "lit", "", {0.08f, 0.16f, 0.36f, 1}, 0.45f});
   int shell = model.material({"LampShell", "lit", "", {0.1f, 0.1f, 0.1f, 1}, 0.6f});
@@ -120,7 +123,7 @@ Model challengeRingModel() {
   const glm::vec3 c[4] = {{-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}};
   for (int i = 0; i < 4; ++i) {
     glm::vec3 a = c[i], b = c[(i + 1) % 4];
-    glm::vec3 n = glm::normalize(glm::cross(glm::vec3(0, 1, 0), b - a));
+    glm::vec3 n = glm::normalize(glm::cross(b - a, glm::vec3(0, 1, 0)));  // inward
     wall(m, brick, a, b, 0, top, n, 3);
   }
   m.quad(sh.palette, {-hx, top, -hz}, {hx, top, -hz}, {hx, top, hz}, {-hx, top, hz}, {0, -1, 0},
@@ -130,8 +133,8 @@ Model challengeRingModel() {
   for (float x : {-1.8f, 1.8f})
     for (float z : {-1.8f, 1.8f}) lamp(m, shell, sh.glow, {x, 5.8f, z}, 0.5f, top);
   // Oil drums and crates along the walls.
-  const glm::vec2 drums[] = {{-13, -11}, {-12.2f, -11.6f}, {13, 10.5f}, {12.1f, 11.4f},
-                             {-13.5f, 9}, {14, -8}, {7, -12.5f}, {-6, 12.6f}};
+  const glm::vec2 drums[] = {{-13, -11},  {-12.2f, -11.6f}, {13, 10.5f}, {12.1f, 11.4f},
+                             {-13.5f, 9}, {14, -8},         {7, -12.5f}, {-6, 12.6f}};
   for (size_t i = 0; i < std::size(drums); ++i) {
     glm::vec3 b(drums[i].x, 0, drums[i].y);
     m.tube(i % 3 ? drum : drumBlue, b, b + glm::vec3(0, 0.9f, 0), 0.3f, 14, 1, true);
@@ -143,8 +146,11 @@ Model challengeRingModel() {
     return seed;
   };
   for (int i = 0; i < 150; ++i) {
-    float ang = next() * 2 * kPi, r = 5.6f + next() * 4.5f;
-    glm::vec3 p(std::sin(ang) * r, 0, std::cos(ang) * r);
+    // Distance measured square, like the ring: as far from the apron on the diagonals.
+    float ang = next() * 2 * kPi, r = 5.4f + next() * 4.5f;
+    glm::vec2 d(std::sin(ang), std::cos(ang));
+    d /= std::max(std::abs(d.x), std::abs(d.y));
+    glm::vec3 p(d.x * r, 0, d.y * r);
     p = glm::clamp(p, glm::vec3(-hx + 1, 0, -hz + 1), glm::vec3(hx - 1, 0, hz - 1));
     float light = 0.75f / (1 + std::pow(std::max(r - 5.0f, 0.0f) / 3.5f, 2.0f)) + 0.12f;
     addSeat(model, p, -p, light);
@@ -186,13 +192,15 @@ Model crowdFigureModel() {
   Model model;
   model.name = "CrowdFigure";
   int atlas = model.material({"Crowd", "unlit", "../Arena/CrowdAtlas.png", glm::vec4(1), 0});
-  // Each fan is a card 0.82 wide and 1.64 high, feet at the origin, facing +z; cell c of the
+  // Each fan is a card of the upper body, 0.82 wide, from 0.72 to 1.64 over the feet (the row
+  // in front hides the legs, and a shorter card is less to draw), facing +z; cell c of the
   // 8 x 2 atlas. Seen from the front (+z), the picture's left is at +x.
-  const float w = 0.41f, h = 1.64f;
+  const float w = 0.41f, y0 = 0.72f, y1 = 1.64f;
   for (int c = 0; c < 16; ++c) {
     Mesh& m = model.mesh("Fan" + std::to_string(c));
-    float u0 = float(c % 8) / 8, u1 = u0 + 1.0f / 8, v0 = float(c / 8) / 2, v1 = v0 + 0.5f;
-    m.quad(atlas, {w, h, 0}, {-w, h, 0}, {-w, 0, 0}, {w, 0, 0}, {0, 0, 1}, {u0, v0}, {u1, v0},
+    float u0 = float(c % 8) / 8, u1 = u0 + 1.0f / 8, v0 = float(c / 8) / 2;
+    float v1 = v0 + 0.5f * (y1 - y0) / y1;
+    m.quad(atlas, {w, y1, 0}, {-w, y1, 0}, {-w, y0, 0}, {w, y0, 0}, {0, 0, 1}, {u0, v0}, {u1, v0},
            {u1, v1}, {u0, v1});
   }
   return model;

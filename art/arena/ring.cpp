@@ -65,11 +65,11 @@ void buildRing(Model& model, RingStyle style) {
   glm::vec4 gold(1.0f, 0.78f, 0.35f, 1), black(0.25f, 0.25f, 0.27f, 1);
   int ropeRed = model.material({"RopeRed", "lit", dark ? "../Ring/Rope.png" : "../Ring/RopeRed.png",
                                 dark ? gold : glm::vec4(1), 0.55f});
-  int ropeWhite = model.material(
-      {"RopeWhite", "lit", "../Ring/Rope.png", dark ? black : glm::vec4(1), 0.55f});
-  int ropeBlue = model.material({"RopeBlue", "lit",
-                                 dark ? "../Ring/Rope.png" : "../Ring/RopeBlue.png",
-                                 dark ? gold : glm::vec4(1), 0.55f});
+  int ropeWhite =
+      model.material({"RopeWhite", "lit", "../Ring/Rope.png", dark ? black : glm::vec4(1), 0.55f});
+  int ropeBlue =
+      model.material({"RopeBlue", "lit", dark ? "../Ring/Rope.png" : "../Ring/RopeBlue.png",
+                      dark ? gold : glm::vec4(1), 0.55f});
   const int ropeOrder[4] = {ropeWhite, ropeBlue, ropeWhite, ropeRed};  // bottom to top
 
   // Canvas and apron: they take shadows and cast none (the platform is a closed box).
@@ -83,8 +83,8 @@ void buildRing(Model& model, RingStyle style) {
     glm::vec3 a = corners[i], b = corners[(i + 1) % 4];
     glm::vec3 n = glm::normalize(glm::cross(b - a, glm::vec3(0, 1, 0)));
     float len = glm::length(b - a) / tile;
-    base.quad(apron, {a.x, y, a.z}, {b.x, y, b.z}, {b.x, 0.02f, b.z}, {a.x, 0.02f, a.z}, -n,
-              {0, 0}, {len, 0}, {len, 1}, {0, 1});
+    base.quad(apron, {a.x, y, a.z}, {b.x, y, b.z}, {b.x, 0.02f, b.z}, {a.x, 0.02f, a.z}, -n, {0, 0},
+              {len, 0}, {len, 1}, {0, 1});
   }
 
   // Posts, pads and steps cast shadows.
@@ -96,8 +96,8 @@ void buildRing(Model& model, RingStyle style) {
     posts.tube(steel, {c.x, y, c.y}, {c.x, y + 1.62f, c.y}, 0.055f, 10, 1, true);
     pad(posts, mat, c, 0.13f, y + 0.3f, y + 1.48f);
   }
-  steps(posts, stepMat, {1, 0, 0}, 2.6f);     // red corner
-  steps(posts, stepMat, {-1, 0, 0}, -2.6f);   // blue corner
+  steps(posts, stepMat, {1, 0, 0}, 2.6f);    // red corner
+  steps(posts, stepMat, {-1, 0, 0}, -2.6f);  // blue corner
 
   // Ropes, one mesh per side.
   struct Side {

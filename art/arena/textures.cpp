@@ -24,8 +24,11 @@ float noise(float u, float v, int cells, int seed) {
   float fx = x - x0, fy = y - y0;
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
-  auto at = [&](int i, int j) { return hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed); };
-  return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
+  auto at = [&](int i, int j) {
+    return hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed);
+  };
+  return glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), fx),
+                  glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx), fy);
 }
 float fbm(float u, float v, int cells, int seed) {
   float s = 0, a = 0.5f;
@@ -81,7 +84,7 @@ Texture gymFloor() {
     glm::vec3 base = glm::mix(glm::vec3(0.55f, 0.36f, 0.19f), glm::vec3(0.74f, 0.52f, 0.30f),
                               hash(plank, int(std::floor(v + shift)), 9));
     glm::vec3 c = base * (0.86f + 0.14f * streak) * (0.9f + 0.2f * grain);
-    if (x % 64 < 2) c *= 0.45f;                              // seams between planks
+    if (x % 64 < 2) c *= 0.45f;                                   // seams between planks
     if (std::abs(along - 0.5f) < 0.003f && plank % 2) c *= 0.5f;  // plank ends
     (void)y;
     return glm::vec4(c, 1);
@@ -161,8 +164,9 @@ Texture oldBrick() {
     int bx = (x + (row % 2) * 64) / 128;
     bool mortar = y % 32 < 4 || (x + (row % 2) * 64) % 128 < 4;
     float n = fbm(u, v, 16, 41);
-    glm::vec3 brick = glm::mix(glm::vec3(0.33f, 0.14f, 0.09f), glm::vec3(0.52f, 0.25f, 0.15f),
-                               hash(bx, row, 6)) * (0.8f + 0.35f * n);
+    glm::vec3 brick =
+        glm::mix(glm::vec3(0.33f, 0.14f, 0.09f), glm::vec3(0.52f, 0.25f, 0.15f), hash(bx, row, 6)) *
+        (0.8f + 0.35f * n);
     glm::vec3 c = mortar ? glm::vec3(0.22f, 0.21f, 0.2f) * (0.8f + 0.4f * n) : brick;
     return glm::vec4(c, 1);
   });
@@ -199,8 +203,8 @@ glm::vec2 toneUv(Tone t, float light) {
 }
 
 std::vector<Texture> arenaTextures() {
-  return {palette(), hallFloor(), gymFloor(), gymWall(), gymWindow(), glow(), beam(), drape(),
-          oldBrick()};
+  return {palette(), hallFloor(), gymFloor(), gymWall(), gymWindow(),
+          glow(),    beam(),      drape(),    oldBrick()};
 }
 
 bool writePng(const Texture& t, const std::string& file, std::string* error) {

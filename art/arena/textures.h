@@ -10,8 +10,22 @@ namespace arenaart {
 // Rows of the shading palette (Arena/Palette): each row runs from black at u = 0 to its colour
 // at full light at u = 1, so a vertex's u is the light baked into it.
 enum class Tone {
-  Concrete, SeatRed, SeatBlue, Wall, Metal, Riser, Barrier, Gold,
-  White, Red, Blue, Haze, Wood, Brick, Floor, Glass,
+  Concrete,
+  SeatRed,
+  SeatBlue,
+  Wall,
+  Metal,
+  Riser,
+  Barrier,
+  Gold,
+  White,
+  Red,
+  Blue,
+  Haze,
+  Wood,
+  Brick,
+  Floor,
+  Glass,
   Count
 };
 constexpr int kToneRows = static_cast<int>(Tone::Count);

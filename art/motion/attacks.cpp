@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "library.h"
+#include "rig.h"
 
 namespace motion {
 
@@ -17,8 +18,8 @@ enum class Kind { Jab, Hook, Uppercut };
 
 // The glove stops this far short of the middle of the zone (m): it meets the face or the
 // ribs instead of passing through them, and the zones still overlap for every height pair.
-constexpr float kHeadStop = 0.15f;
-constexpr float kBodyStop = 0.19f;
+constexpr float kHeadStop = 0.12f;
+constexpr float kBodyStop = 0.15f;
 
 // Moves the upper body (hips and fists) by d; the feet stay.
 Pose shifted(Pose p, vec3 d) {
@@ -64,19 +65,19 @@ vec3 punchTarget(Kind k, bool body, float sx) {
   vec3 H = opponentHead(), B = opponentBody();
   if (!body) switch (k) {
       case Kind::Jab:
-        return H + vec3(0.02f * sx, -0.035f, -kHeadStop);
+        return H + vec3(0.02f * sx, -0.01f, -kHeadStop);
       case Kind::Hook:
-        return H + vec3(0.115f * sx, -0.04f, -0.085f);
+        return H + vec3(0.09f * sx, -0.01f, -0.075f);
       case Kind::Uppercut:
-        return H + vec3(0.03f * sx, -0.12f, -0.085f);
+        return H + vec3(0.02f * sx, -0.085f, -0.075f);
     }
   switch (k) {
     case Kind::Jab:
       return B + vec3(0.04f * sx, 0.0f, -kBodyStop);
     case Kind::Hook:
-      return B + vec3(0.14f * sx, -0.02f, -0.12f);
+      return B + vec3(0.11f * sx, -0.02f, -0.09f);
     case Kind::Uppercut:
-      return B + vec3(0.05f * sx, -0.07f, -0.175f);
+      return B + vec3(0.04f * sx, -0.07f, -0.14f);
   }
   return H;
 }
@@ -91,38 +92,43 @@ ClipSpec punch(const PunchRow& r) {
   const float sx = h == 0 ? -1.0f : 1.0f;
 
   // Contact: the body steps and leans in, turns through the blow; the fist is on the target.
-  float lunge = jab ? 0.22f : 0.17f;
-  if (r.body) lunge += 0.02f;
-  Pose hit = shifted(base, {0.0f, r.body ? -0.11f : -0.03f, lunge});
-  hit.leg[0].ball.z += lunge * 0.75f;   // the lead foot steps in
-  hit.leg[1].ball.z += lunge * 0.12f;   // the rear foot follows a little
-  hit.leg[1].lift += h == 1 ? 22 : 8;   // the rear heel drives the right hand
-  hit.leg[1].toe -= h == 1 ? 22 : 8;
-  hit.leg[1].yaw -= h == 1 ? 18 : 0;    // pivot on the ball
-  hit.chest.y += r.body ? 16 : 7;
-  if (h == 0) {
-    hit.hipsRot.x += r.kind == Kind::Hook ? -14 : 6;
-    hit.chest.x += r.kind == Kind::Hook ? -22 : 16;
-  } else {
-    hit.hipsRot.x -= r.kind == Kind::Hook ? 34 : 26;
-    hit.chest.x -= r.kind == Kind::Hook ? 26 : 24;
-  }
-  if (r.kind == Kind::Hook) hit.chest.z += 6 * sx;
-  if (r.kind == Kind::Uppercut) hit.chest.z += 4 * sx, hit.chest.y -= 4;
-  hit.head = {0, r.body ? 14.0f : 6.0f, -6 * sx};
-  hit.arm[o] = chinGuard(o, hit, base);
-  vec3 target = punchTarget(r.kind, r.body, sx);
-  switch (r.kind) {
-    case Kind::Jab:
-      hit.arm[h] = {target, {0.5f * sx, -1, -0.2f}, 90, 1};
-      break;
-    case Kind::Hook:
-      hit.arm[h] = {target, {1.0f * sx, 0.25f, -0.35f}, 30, 1};
-      break;
-    case Kind::Uppercut:
-      hit.arm[h] = {target, {0.3f * sx, -1, -0.5f}, -40, 0.8f};
-      break;
-  }
+  // The step is as long as the arm needs: a jab lands nearly straight, hooks and uppercuts
+  // with the elbow bent.
+  const vec3 target = punchTarget(r.kind, r.body, sx);
+  auto makeHit = [&](float lunge) {
+    Pose hit = shifted(base, {0.0f, r.body ? -0.11f : -0.03f, lunge});
+    hit.leg[0].ball.z += lunge * 0.8f;                    // the lead foot steps in
+    hit.leg[1].ball.z += std::fmax(0.0f, lunge - 0.16f);  // the rear foot follows
+    hit.leg[1].lift += h == 1 ? 22 : 8;                   // the rear heel drives the right hand
+    hit.leg[1].toe -= h == 1 ? 22 : 8;
+    hit.leg[1].yaw -= h == 1 ? 18 : 0;  // pivot on the ball
+    hit.chest.y += r.body ? 16 : 8;
+    if (h == 0) {
+      hit.hipsRot.x += r.kind == Kind::Hook ? -14 : 8;
+      hit.chest.x += r.kind == Kind::Hook ? -22 : 18;
+    } else {
+      hit.hipsRot.x -= r.kind == Kind::Hook ? 34 : 28;
+      hit.chest.x -= r.kind == Kind::Hook ? 26 : 26;
+    }
+    if (r.kind == Kind::Hook) hit.chest.z += 6 * sx;
+    if (r.kind == Kind::Uppercut) hit.chest.z += 4 * sx, hit.chest.y -= 4;
+    hit.head = {0, r.body ? 14.0f : 6.0f, -6 * sx};
+    hit.arm[o] = chinGuard(o, hit, base);
+    switch (r.kind) {
+      case Kind::Jab:
+        hit.arm[h] = {target, {0.5f * sx, -1, -0.2f}, 90, 1};
+        break;
+      case Kind::Hook:
+        hit.arm[h] = {target, {1.0f * sx, 0.25f, -0.35f}, 30, 1};
+        break;
+      case Kind::Uppercut:
+        hit.arm[h] = {target, {0.3f * sx, -1, -0.5f}, -40, 0.8f};
+        break;
+    }
+    return hit;
+  };
+  const float bend = jab ? 0.95f : r.kind == Kind::Hook ? 0.86f : 0.84f;
+  Pose hit = makeHit(stepInToReach(makeHit, h, bend));
 
   // Wind-up: the weight drops and the body coils away from the blow; the fist loads.
   Pose load = shifted(base, {0, -0.025f, -0.02f});
@@ -199,43 +205,83 @@ struct Roundhouse {
   bool head;
 };
 
+// A point fixed to the hips (offset in model axes), for hands that follow the body.
+vec3 atHips(const Pose& p, vec3 offset) { return vec3(0, 0.98f, 0) + p.hips + offset; }
+
+// Steps a contact pose in along +z until `limb` (0, 1 arms, 2, 3 legs) stretches no more than
+// k: the body and the other limbs come along, the striking limb keeps its target. The feet
+// that are on the canvas step with it.
+Pose reachIn(const Pose& hit0, int limb, float k, float* stepOut = nullptr) {
+  auto make = [&](float s) {
+    Pose p = hit0;
+    p.hips.z += s;
+    for (int i = 0; i < 2; ++i)
+      if (i != limb) p.arm[i].fist.z += s;
+    for (int i = 0; i < 2; ++i)
+      if (i + 2 != limb) p.leg[i].ball.z += s * (i == 0 ? 0.95f : 0.7f);
+    return p;
+  };
+  float s = stepInToReach(make, limb, k);
+  if (stepOut) *stepOut = s;
+  return make(s);
+}
+
 ClipSpec roundhouse(const Roundhouse& k) {
   const Pose base = stance(Style::Standard);
   const float hi = (k.height - 0.8f) / 0.9f;  // 0 low .. 1 head
-  const vec3 target = k.head ? opponentHead() : opponentBody();
+  const vec3 zone = k.head ? opponentHead() : opponentBody();
+  // Head kick: the shin crosses the head, the ball of the foot past it on the far side. Body
+  // kicks: the lower shin and instep land on the flank.
+  const vec3 foot = k.head
+                        ? zone + vec3(-0.14f, -0.02f, -0.03f)
+                        : ballForAnkle(vec3(zone.x + 0.02f, k.height, zone.z - 0.16f), -60, 75, 1);
+  // Contact: the hips are over the support foot, turned right through; the shin is flat
+  // across the target, the foot pointed. The step-in is what the leg needs.
+  auto makeHit = [&](float s) {
+    Pose hit = base;
+    hit.hips = base.hips + vec3(-0.08f, 0.01f + 0.06f * hi, s);
+    hit.hipsRot = {-75, -5 - 12 * hi, 18 + 24 * hi};
+    hit.chest = {30, -6 - 14 * hi, -12 - 18 * hi};
+    hit.head = {-10, 4, 10 + 10 * hi};
+    hit.leg[0] = base.leg[0];
+    hit.leg[0].ball += vec3(-0.1f, 0, s * 0.95f);
+    hit.leg[0].yaw = -95;
+    hit.leg[0].lift = 14;
+    hit.leg[0].toe = -14;
+    hit.leg[1] = {foot, -60, 75, 10, {0.2f, 1, 0.4f}};
+    hit.arm[0] = chinGuard(0, hit, base);
+    hit.arm[1] = {atHips(hit, {0.34f, 0.02f + 0.1f * hi, -0.12f}), {1, -0.2f, -0.4f}, 0, 0.3f};
+    return hit;
+  };
+  const float s = stepInToReach(makeHit, 3, 0.97f);
+  Pose hit = makeHit(s);
   // Step: the lead foot goes out to the left and forward, turned out.
-  Pose step = shifted(base, {-0.05f, -0.04f, 0.12f});
-  step.leg[0].ball += vec3(-0.08f, 0, 0.22f + 0.08f * hi);
+  Pose step = shifted(base, {-0.05f, -0.04f, s * 0.6f});
+  step.leg[0].ball = hit.leg[0].ball;
   step.leg[0].yaw = -35;
   step.hipsRot.x -= 10;
   // Chamber: the right knee comes up and across, the hips open.
-  Pose chamber = shifted(base, {-0.07f, -0.02f + 0.03f * hi, 0.2f + 0.08f * hi});
-  chamber.leg[0] = step.leg[0];
+  Pose chamber = shifted(base, {-0.07f, -0.02f + 0.03f * hi, s * 0.7f});
+  chamber.leg[0] = hit.leg[0];
   chamber.leg[0].yaw = -70;
-  chamber.leg[0].lift = 12;
-  chamber.leg[0].toe = -12;
   chamber.hipsRot = {-40, 0, 10 + 10 * hi};
   chamber.chest = {20, -4 - 6 * hi, -8 - 8 * hi};
-  chamber.leg[1] = {{0.22f, 0.35f + 0.35f * hi, 0.25f}, 40, 60, 0, {0.6f, 0.5f, 1}};
+  chamber.leg[1] = {atHips(chamber, {0.2f, -0.6f + 0.35f * hi, 0.25f}), 40, 60, 0, {0.6f, 0.5f, 1}};
   chamber.arm[0] = chinGuard(0, chamber, base);
-  chamber.arm[1] = {{0.34f, 1.15f, -0.05f}, {1, -0.5f, -0.3f}, 0, 0.3f};
-  // Contact: the hips are over the support foot, turned right through; the shin is flat
-  // across the target, the foot pointed.
-  Pose hit = chamber;
-  hit.hips = base.hips + vec3(-0.08f, 0.01f + 0.05f * hi, 0.3f + 0.08f * hi);
-  hit.hipsRot = {-75, -5 - 12 * hi, 18 + 24 * hi};
-  hit.chest = {30, -6 - 14 * hi, -12 - 18 * hi};
-  hit.head = {-10, 4, 10 + 10 * hi};
-  hit.leg[0].yaw = -95;
-  hit.leg[1] = {target + vec3(-0.12f, -0.02f, -0.04f), -60, 75, 10, {0.2f, 1, 0.4f}};
-  hit.arm[0] = chinGuard(0, hit, base);
-  hit.arm[1] = {{0.40f, 0.95f + 0.2f * hi, -0.15f}, {1, -0.2f, -0.4f}, 0, 0.3f};
+  chamber.arm[1] = {atHips(chamber, {0.32f, 0.15f, -0.1f}), {1, -0.5f, -0.3f}, 0, 0.3f};
   Pose after = hit;
-  after.leg[1].ball += vec3(-0.06f, 0, -0.04f);
-  // Retract: the knee folds back, the foot sets down behind again.
+  after.leg[1].ball += vec3(-0.04f, 0, -0.04f);
+  // Retract: the knee folds back over the planted support foot, the kicking foot sets down
+  // behind it, then the fighter bounces back out to his place.
   Pose fold = chamber;
-  fold.leg[1].ball = {0.25f, 0.3f + 0.25f * hi, 0.05f};
+  fold.leg[0] = hit.leg[0];
+  fold.leg[1].ball = atHips(fold, {0.22f, -0.65f + 0.25f * hi, -0.05f});
   fold.hipsRot.x = -30;
+  Pose land = shifted(base, {0, -0.04f, s * 0.8f});
+  land.leg[0] = hit.leg[0];
+  land.leg[0].yaw = -20;
+  land.leg[1] = base.leg[1];
+  land.leg[1].ball.z += s * 0.8f;
 
   ClipSpec c;
   c.name = k.name;
@@ -246,23 +292,18 @@ ClipSpec roundhouse(const Roundhouse& k) {
       .at(0.26f, chamber, Ease::InOut)
       .at(0.40f, hit, Ease::Out)
       .at(0.46f, after, Ease::Out)
-      .at(0.62f, fold, Ease::InOut)
+      .at(0.58f, fold, Ease::InOut)
+      .at(0.7f, land, Ease::In)
       .at(k.len, base, Ease::InOut);
   return c;
 }
 
 ClipSpec hardKick(int which) {
-  static const Roundhouse rows[] = {{"HardKick1", 33, 0.86f, 0.9f, false},
-                                    {"HardKick2", 34, 1.15f, 0.9f, false},
+  static const Roundhouse rows[] = {{"HardKick1", 33, 0.9f, 0.9f, false},
+                                    {"HardKick2", 34, 1.12f, 0.9f, false},
                                     {"HardKick3", 35, 1.66f, 0.95f, true}};
   const Roundhouse& k = rows[which];
   ClipSpec c = roundhouse(k);
-  if (which == 0) {
-    // The low kick: the shin cuts down into the top of the thigh.
-    for (auto& key : c.keys) {
-      if (key.time == 0.40f || key.time == 0.46f) key.pose.leg[1].ball = opponentBody() + vec3(-0.2f, -0.34f, -0.1f);
-    }
-  }
   c.event(0, "ResetPassivKO", which == 2 ? 6 : 0)
       .event(0, "ZReplayAttackFunction", k.code)
       .event(0.01f, "TotalKickStartedFunc")
@@ -307,11 +348,18 @@ ClipSpec superJab() {
   c.name = "SuperJab";
   c.length = 1.1f;
   c.autoLift = 0.03f;
-  c.at(0, base).at(0.3f, crouch).at(0.5f, hit, Ease::Snap).at(0.58f, after).at(0.85f, back)
+  c.at(0, base)
+      .at(0.3f, crouch)
+      .at(0.5f, hit, Ease::Snap)
+      .at(0.58f, after)
+      .at(0.85f, back)
       .at(1.1f, base);
-  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 30)
-      .event(0.01f, "TotalPunchesStartedFunc").event(0.02f, "GetEnergy", -6.0f)
-      .event(0.3f, "SuperJabFunc").event(0.42f, "HeadPunchFunc", 1)
+  c.event(0, "ResetPassivKO", 0)
+      .event(0, "ZReplayAttackFunction", 30)
+      .event(0.01f, "TotalPunchesStartedFunc")
+      .event(0.02f, "GetEnergy", -6.0f)
+      .event(0.3f, "SuperJabFunc")
+      .event(0.42f, "HeadPunchFunc", 1)
       .event(1.05f, "CancleAttack");
   return c;
 }
@@ -341,6 +389,7 @@ ClipSpec superHook() {
   hit.head = {-8, 8, 0};
   hit.arm[1] = {H + vec3(0.12f, -0.02f, -0.08f), {1, 0.5f, -0.2f}, 40, 1};
   hit.arm[0] = chinGuard(0, hit, base);
+  hit = reachIn(hit, 1, 0.88f);
   Pose after = hit;
   after.arm[1].fist += vec3(-0.08f, -0.06f, 0);
   Pose back = lerp(hit, base, 0.6f);
@@ -349,11 +398,19 @@ ClipSpec superHook() {
   c.name = "SuperHook";
   c.length = 1.2f;
   c.autoLift = 0.03f;
-  c.at(0, base).at(0.36f, wind).at(0.5f, swing, Ease::In).at(0.58f, hit, Ease::Out)
-      .at(0.66f, after).at(0.95f, back).at(1.2f, base);
-  c.event(0, "ResetPassivKO", 6).event(0, "ZReplayAttackFunction", 31)
-      .event(0.01f, "TotalPunchesStartedFunc").event(0.02f, "GetEnergy", -6.0f)
-      .event(0.36f, "SuperHookFunc").event(0.5f, "HeadPunchFunc", 0)
+  c.at(0, base)
+      .at(0.36f, wind)
+      .at(0.5f, swing, Ease::In)
+      .at(0.58f, hit, Ease::Out)
+      .at(0.66f, after)
+      .at(0.95f, back)
+      .at(1.2f, base);
+  c.event(0, "ResetPassivKO", 6)
+      .event(0, "ZReplayAttackFunction", 31)
+      .event(0.01f, "TotalPunchesStartedFunc")
+      .event(0.02f, "GetEnergy", -6.0f)
+      .event(0.36f, "SuperHookFunc")
+      .event(0.5f, "HeadPunchFunc", 0)
       .event(1.15f, "CancleAttack");
   return c;
 }
@@ -377,6 +434,7 @@ ClipSpec superUppercut() {
   hit.head = {0, 8, 6};
   hit.arm[1] = {B + vec3(0.05f, -0.06f, -0.17f), {0.3f, -1, -0.6f}, -50, 1};
   hit.arm[0] = chinGuard(0, hit, base);
+  hit = reachIn(hit, 1, 0.86f);
   Pose lift = hit;
   lift.hips.y += 0.06f;
   lift.arm[1].fist += vec3(0, 0.1f, -0.06f);
@@ -387,11 +445,18 @@ ClipSpec superUppercut() {
   c.name = "SuperUppercut";
   c.length = 1.2f;
   c.autoLift = 0.03f;
-  c.at(0, base).at(0.38f, down).at(0.56f, hit, Ease::Snap).at(0.66f, lift, Ease::Out)
-      .at(0.95f, back).at(1.2f, base);
-  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 32)
-      .event(0.01f, "TotalPunchesStartedFunc").event(0.02f, "GetEnergy", -6.0f)
-      .event(0.36f, "SuperUppercutFunc").event(0.47f, "BodyPunchFunc", 0)
+  c.at(0, base)
+      .at(0.38f, down)
+      .at(0.56f, hit, Ease::Snap)
+      .at(0.66f, lift, Ease::Out)
+      .at(0.95f, back)
+      .at(1.2f, base);
+  c.event(0, "ResetPassivKO", 0)
+      .event(0, "ZReplayAttackFunction", 32)
+      .event(0.01f, "TotalPunchesStartedFunc")
+      .event(0.02f, "GetEnergy", -6.0f)
+      .event(0.36f, "SuperUppercutFunc")
+      .event(0.47f, "BodyPunchFunc", 0)
       .event(1.15f, "CancleAttack");
   return c;
 }
@@ -421,9 +486,11 @@ ClipSpec superMidKick() {
   hit.chest = {5, 20, 0};
   hit.head = {20, 5, 0};
   hit.leg[0].ball = base.leg[0].ball + vec3(0.12f, 0, 0.3f);
-  hit.leg[1] = {B + vec3(0.04f, -0.04f, -0.14f), 180, -10, 0, {0, -1, -0.2f}};
+  hit.leg[1] = {
+      ballForAnkle(B + vec3(0.03f, -0.04f, -0.18f), 180, -10, 1), 180, -10, 0, {0, -1, -0.2f}};
   hit.arm[0] = {{0.12f, 1.25f, 0.15f}, {0, -1, 0.3f}, 40, 0};
   hit.arm[1] = {{0.25f, 1.3f, 0.35f}, {0.4f, -1, 0.3f}, 40, 0};
+  hit = reachIn(hit, 3, 0.97f);
   Pose after = hit;
   after.leg[1].ball += vec3(0, 0, -0.05f);
   Pose back = chamber;
@@ -437,11 +504,19 @@ ClipSpec superMidKick() {
   c.name = "SuperMidKick";
   c.length = 1.2f;
   c.autoLift = 0.02f;
-  c.at(0, base).at(0.22f, turn).at(0.38f, chamber).at(0.5f, hit, Ease::Snap)
-      .at(0.58f, after).at(0.8f, back).at(1.2f, land);
-  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 36)
-      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -6.0f)
-      .event(0.3f, "SuperMidKickFunc").event(0.42f, "BodyLegFunc", 0)
+  c.at(0, base)
+      .at(0.22f, turn)
+      .at(0.38f, chamber)
+      .at(0.5f, hit, Ease::Snap)
+      .at(0.58f, after)
+      .at(0.8f, back)
+      .at(1.2f, land);
+  c.event(0, "ResetPassivKO", 0)
+      .event(0, "ZReplayAttackFunction", 36)
+      .event(0.01f, "TotalKickStartedFunc")
+      .event(0.02f, "GetEnergy", -6.0f)
+      .event(0.3f, "SuperMidKickFunc")
+      .event(0.42f, "BodyLegFunc", 0)
       .event(1.15f, "CancleAttack");
   return c;
 }
@@ -456,7 +531,8 @@ ClipSpec superFrontKick() {
   knee.chest = {0, -6, 0};
   knee.leg[1].lift = 10;
   Pose hit = shifted(base, {0.06f, 0.02f, 0.22f});
-  hit.leg[0] = {B + vec3(-0.06f, -0.08f, -0.2f), 0, -25, -20, {0, 1, 0.3f}};
+  hit.leg[0] = {
+      ballForAnkle(B + vec3(-0.03f, -0.06f, -0.17f), 0, -50, 0), 0, -50, -20, {0, 1, 0.3f}};
   hit.leg[1].ball += vec3(0, 0, 0.12f);
   hit.leg[1].lift = 20;
   hit.leg[1].toe = -20;
@@ -465,6 +541,7 @@ ClipSpec superFrontKick() {
   hit.head = {0, 10, 0};
   hit.arm[0] = {{-0.3f, 1.35f, 0.15f}, {-1, -0.4f, 0}, 40, 0.2f};
   hit.arm[1] = chinGuard(1, hit, base);
+  hit = reachIn(hit, 2, 0.97f);
   Pose after = hit;
   after.leg[0].ball += vec3(0, 0.02f, -0.05f);
   Pose back = knee;
@@ -473,11 +550,18 @@ ClipSpec superFrontKick() {
   c.name = "SuperFrontKick";
   c.length = 1.1f;
   c.autoLift = 0.02f;
-  c.at(0, base).at(0.3f, knee).at(0.46f, hit, Ease::Snap).at(0.56f, after).at(0.78f, back)
+  c.at(0, base)
+      .at(0.3f, knee)
+      .at(0.46f, hit, Ease::Snap)
+      .at(0.56f, after)
+      .at(0.78f, back)
       .at(1.1f, base);
-  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 37)
-      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -6.0f)
-      .event(0.26f, "SuperFrontKickFunc").event(0.36f, "BodyLegFunc", 1)
+  c.event(0, "ResetPassivKO", 0)
+      .event(0, "ZReplayAttackFunction", 37)
+      .event(0.01f, "TotalKickStartedFunc")
+      .event(0.02f, "GetEnergy", -6.0f)
+      .event(0.26f, "SuperFrontKickFunc")
+      .event(0.36f, "BodyLegFunc", 1)
       .event(1.05f, "CancleAttack");
   return c;
 }
@@ -507,21 +591,33 @@ ClipSpec superJumpKick() {
   hit.chest = {28, -14, -26};
   hit.head = {-10, 4, 16};
   hit.leg[0] = {{-0.12f, 0.34f, 0.4f}, -80, 60, 0, {-0.3f, 0.2f, 1}};
-  hit.leg[1] = {H + vec3(-0.16f, -0.06f, -0.05f), -60, 75, 10, {0.2f, 1, 0.4f}};
+  hit.leg[1] = {H + vec3(-0.14f, -0.02f, -0.02f), -60, 75, 10, {0.2f, 1, 0.4f}};
   hit.arm[0] = chinGuard(0, hit, base);
   hit.arm[1] = {{0.42f, 1.35f, -0.2f}, {1, -0.2f, -0.4f}, 0, 0.3f};
-  Pose land = shifted(base, {-0.02f, -0.1f, 0.12f});
-  land.leg[0].ball += vec3(0, 0, 0.2f);
-  land.leg[1].ball += vec3(-0.05f, 0, 0.15f);
+  float s = 0;
+  hit = reachIn(hit, 3, 0.97f, &s);
+  up = shifted(up, {0, 0, s * 0.6f});
+  for (auto& l : up.leg) l.ball.z += s * 0.6f;
+  Pose land = shifted(base, {-0.02f, -0.1f, 0.12f + s});
+  land.leg[0].ball += vec3(0, 0, 0.2f + s);
+  land.leg[1].ball += vec3(-0.05f, 0, 0.15f + s);
   land.chest.y += 10;
   ClipSpec c;
   c.name = "SuperJumpKick";
   c.length = 1.3f;
-  c.at(0, base).at(0.28f, crouch).at(0.46f, up, Ease::Out).at(0.58f, hit, Ease::Snap)
-      .at(0.66f, hit).at(0.88f, land, Ease::In).at(1.3f, base);
-  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 38)
-      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -7.0f)
-      .event(0.34f, "SuperJumpKickFunc").event(0.5f, "HeadLegFunc", 0)
+  c.at(0, base)
+      .at(0.28f, crouch)
+      .at(0.46f, up, Ease::Out)
+      .at(0.58f, hit, Ease::Snap)
+      .at(0.66f, hit)
+      .at(0.88f, land, Ease::In)
+      .at(1.3f, base);
+  c.event(0, "ResetPassivKO", 0)
+      .event(0, "ZReplayAttackFunction", 38)
+      .event(0.01f, "TotalKickStartedFunc")
+      .event(0.02f, "GetEnergy", -7.0f)
+      .event(0.34f, "SuperJumpKickFunc")
+      .event(0.5f, "HeadLegFunc", 0)
       .event(1.25f, "CancleAttack");
   return c;
 }
@@ -546,21 +642,33 @@ ClipSpec superCissorKick() {
   hit.chest = {20, -16, -22};
   hit.head = {-10, 4, 14};
   hit.leg[0] = {{-0.25f, 0.55f, 0.25f}, -60, 60, 0, {-0.2f, 0.2f, 1}};
-  hit.leg[1] = {H + vec3(-0.16f, -0.04f, -0.05f), -60, 75, 10, {0.2f, 1, 0.4f}};
+  hit.leg[1] = {H + vec3(-0.14f, -0.02f, -0.02f), -60, 75, 10, {0.2f, 1, 0.4f}};
   hit.arm[0] = {{-0.35f, 1.5f, 0.0f}, {-1, 0, -0.3f}, 0, 0.3f};
   hit.arm[1] = {{0.42f, 1.45f, -0.15f}, {1, 0, -0.3f}, 0, 0.3f};
-  Pose land = shifted(base, {-0.02f, -0.12f, 0.14f});
-  land.leg[0].ball += vec3(0, 0, 0.2f);
-  land.leg[1].ball += vec3(-0.05f, 0, 0.18f);
+  float s = 0;
+  hit = reachIn(hit, 3, 0.97f, &s);
+  up = shifted(up, {0, 0, s * 0.6f});
+  for (auto& l : up.leg) l.ball.z += s * 0.6f;
+  Pose land = shifted(base, {-0.02f, -0.12f, 0.14f + s});
+  land.leg[0].ball += vec3(0, 0, 0.2f + s);
+  land.leg[1].ball += vec3(-0.05f, 0, 0.18f + s);
   land.chest.y += 12;
   ClipSpec c;
   c.name = "SuperCissorKick";
   c.length = 1.4f;
-  c.at(0, base).at(0.3f, crouch).at(0.5f, up, Ease::Out).at(0.64f, hit, Ease::Snap)
-      .at(0.72f, hit).at(0.98f, land, Ease::In).at(1.4f, base);
-  c.event(0, "ResetPassivKO", 7).event(0, "ZReplayAttackFunction", 39)
-      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -7.0f)
-      .event(0.36f, "SuperCissorKickFunc").event(0.56f, "HeadLegFunc", 0)
+  c.at(0, base)
+      .at(0.3f, crouch)
+      .at(0.5f, up, Ease::Out)
+      .at(0.64f, hit, Ease::Snap)
+      .at(0.72f, hit)
+      .at(0.98f, land, Ease::In)
+      .at(1.4f, base);
+  c.event(0, "ResetPassivKO", 7)
+      .event(0, "ZReplayAttackFunction", 39)
+      .event(0.01f, "TotalKickStartedFunc")
+      .event(0.02f, "GetEnergy", -7.0f)
+      .event(0.36f, "SuperCissorKickFunc")
+      .event(0.56f, "HeadLegFunc", 0)
       .event(1.35f, "CancleAttack");
   return c;
 }
@@ -588,6 +696,13 @@ ClipSpec superStitchKick() {
   hit.chest = {5, 20, -4};
   hit.head = {0, 10, 0};
   hit.leg[1] = {H + vec3(0.0f, 0.12f, -0.1f), 0, 50, 0, {0, 0.2f, 1}};
+  float s = 0;
+  hit = reachIn(hit, 3, 0.97f, &s);
+  high = shifted(high, {0, 0, s * 0.8f});
+  high.leg[0].ball.z += s * 0.8f;
+  high.leg[1].ball.z += s * 0.5f;
+  step = shifted(step, {0, 0, s * 0.5f});
+  step.leg[0].ball.z += s * 0.8f;
   Pose after = hit;
   after.leg[1].ball += vec3(0, -0.08f, -0.06f);
   Pose land = shifted(base, {0, -0.06f, 0.12f});
@@ -597,11 +712,19 @@ ClipSpec superStitchKick() {
   c.name = "SuperStitchKick";
   c.length = 1.3f;
   c.autoLift = 0.02f;
-  c.at(0, base).at(0.2f, step).at(0.46f, high, Ease::Out).at(0.6f, hit, Ease::In)
-      .at(0.68f, after).at(0.92f, land).at(1.3f, base);
-  c.event(0, "ResetPassivKO", 0).event(0, "ZReplayAttackFunction", 40)
-      .event(0.01f, "TotalKickStartedFunc").event(0.02f, "GetEnergy", -7.0f)
-      .event(0.34f, "SuperStitchKickFunc").event(0.52f, "HeadLegFunc", 0)
+  c.at(0, base)
+      .at(0.2f, step)
+      .at(0.46f, high, Ease::Out)
+      .at(0.6f, hit, Ease::In)
+      .at(0.68f, after)
+      .at(0.92f, land)
+      .at(1.3f, base);
+  c.event(0, "ResetPassivKO", 0)
+      .event(0, "ZReplayAttackFunction", 40)
+      .event(0.01f, "TotalKickStartedFunc")
+      .event(0.02f, "GetEnergy", -7.0f)
+      .event(0.34f, "SuperStitchKickFunc")
+      .event(0.52f, "HeadLegFunc", 0)
       .event(1.25f, "CancleAttack");
   return c;
 }

@@ -135,17 +135,21 @@ std::vector<std::string> checkClip(const ClipSpec& c) {
                             {"RightThigh", "RightFoot", "right leg"}};
   const float legLen = legReach();
   float worst[2] = {0, 0}, worstAt[2] = {0, 0};
+  float armWorst[2] = {0, 0}, armAt[2] = {0, 0};
   for (float t = 0; t <= c.length + 1e-4f; t += 1.0f / 30) {
     Pose p = sample(c, t);
     Solved s = solve(p);
     for (int side = 0; side < 2; ++side) {
       // Where the foot was asked to be against where the leg could put it.
       glm::vec3 hip = s.at(joint(legs[side][0]));
-      glm::vec3 ankleWant = p.leg[side].ball + euler({p.leg[side].yaw, p.leg[side].lift, 0}) *
-                                                   (restPosition(joint(legs[side][1])) -
-                                                    restPosition(joint(side ? "RightToe" : "LeftToe")));
+      glm::vec3 ankleWant =
+          p.leg[side].ball + euler({p.leg[side].yaw, p.leg[side].lift, 0}) *
+                                 (restPosition(joint(legs[side][1])) -
+                                  restPosition(joint(side ? "RightToe" : "LeftToe")));
       float over = glm::length(ankleWant - hip) - legLen * 0.9995f;
       if (over > worst[side]) worst[side] = over, worstAt[side] = t;
+      float shortBy = glm::length(s.at(joint(side ? "RightFist" : "LeftFist")) - p.arm[side].fist);
+      if (shortBy > armWorst[side]) armWorst[side] = shortBy, armAt[side] = t;
     }
   }
   for (int side = 0; side < 2; ++side)
@@ -153,6 +157,13 @@ std::vector<std::string> checkClip(const ClipSpec& c) {
       char line[160];
       std::snprintf(line, sizeof line, "%s: %s overstretched at %.2f s by %.3f m", c.name.c_str(),
                     legs[side][2], worstAt[side], worst[side]);
+      problems.push_back(line);
+    }
+  for (int side = 0; side < 2; ++side)
+    if (armWorst[side] > 0.01f) {
+      char line[160];
+      std::snprintf(line, sizeof line, "%s: %s arm short of its fist target at %.2f s by %.3f m",
+                    c.name.c_str(), side ? "right" : "left", armAt[side], armWorst[side]);
       problems.push_back(line);
     }
   return problems;

@@ -20,7 +20,9 @@ ClipSpec snap(const std::string& name, const Pose& snapped, float snapTime, floa
   c.name = name;
   c.length = length;
   Pose settle = lerp(base, snapped, 0.75f);
-  c.at(0, base).at(snapTime, snapped, Ease::Snap).at(snapTime + hold, settle, Ease::InOut)
+  c.at(0, base)
+      .at(snapTime, snapped, Ease::Snap)
+      .at(snapTime + hold, settle, Ease::InOut)
       .at(length, base, Ease::InOut);
   return c;
 }
@@ -34,7 +36,8 @@ Pose mirrorAbout(const Pose& base, const Pose& p) {
   r.hipsRot = base.hipsRot + ma(p.hipsRot - base.hipsRot);
   r.chest = base.chest + ma(p.chest - base.chest);
   r.head = base.head + ma(p.head - base.head);
-  for (int i = 0; i < 2; ++i) r.arm[i].fist = base.arm[i].fist + mx(p.arm[1 - i].fist - base.arm[1 - i].fist);
+  for (int i = 0; i < 2; ++i)
+    r.arm[i].fist = base.arm[i].fist + mx(p.arm[1 - i].fist - base.arm[1 - i].fist);
   r.jaw = p.jaw;
   r.eyes = p.eyes;
   return r;
@@ -156,8 +159,8 @@ void addDefence(Library& lib) {
   // Leg blocks: the lead shin comes up to check the kick.
   for (int low = 0; low < 2; ++low) {
     Pose chk = guardHigh(base);
-    chk.leg[0] = {{-0.2f, low ? 0.3f : 0.42f, 0.3f}, low ? -30.0f : -15.0f, 50, 0,
-                  {-0.5f, 0.4f, 1}};
+    chk.leg[0] = {
+        {-0.2f, low ? 0.3f : 0.42f, 0.3f}, low ? -30.0f : -15.0f, 50, 0, {-0.5f, 0.4f, 1}};
     chk.hipsRot += vec3(-8, 2, -6);
     chk.chest += vec3(6, 0, 4);
     chk.hips += vec3(0.04f, 0.02f, -0.03f);
@@ -167,7 +170,10 @@ void addDefence(Library& lib) {
     c.length = 0.6f;
     Pose jolt = chk;
     jolt.leg[0].ball += vec3(0.05f, 0.02f, -0.03f);
-    c.at(0, base).at(0.12f, chk, Ease::Out).at(0.2f, jolt, Ease::Snap).at(0.36f, chk)
+    c.at(0, base)
+        .at(0.12f, chk, Ease::Out)
+        .at(0.2f, jolt, Ease::Snap)
+        .at(0.36f, chk)
         .at(0.6f, base);
     lib.push_back(std::move(c));
   }
@@ -245,8 +251,9 @@ void addDefence(Library& lib) {
     c.length = 6.0f;
     c.loop = true;
     c.reference = &reference;
-    c.joints = {"Spine", "Chest", "UpperChest", "Neck", "Head", "LeftShoulder", "RightShoulder",
-                "LeftUpperArm", "RightUpperArm", "LeftForearm", "RightForearm", "Jaw"};
+    c.joints = {"Spine",         "Chest",        "UpperChest",    "Neck",
+                "Head",          "LeftShoulder", "RightShoulder", "LeftUpperArm",
+                "RightUpperArm", "LeftForearm",  "RightForearm",  "Jaw"};
     Pose slump = base;
     slump.chest += vec3(0, 10, 0);
     slump.head += vec3(0, 4, 0);

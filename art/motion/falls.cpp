@@ -16,14 +16,14 @@ constexpr float kDown = -0.86f;  // hips offset that lays the pelvis on the canv
 
 Pose lyingFront() {
   Pose p;
-  p.hips = {0.0f, kDown, 0.42f};
+  p.hips = {0.0f, kDown, 0.05f};
   p.hipsRot = {0, 88, 0};
   p.chest = {0, -6, 0};
   p.head = {-90, 0, -84};  // face to the left, right cheek on the canvas
-  p.arm[0] = {{-0.34f, 0.07f, 0.95f}, {-1, -0.2f, -0.2f}, 60, 0.3f};
-  p.arm[1] = {{0.36f, 0.07f, 0.78f}, {1, -0.2f, -0.3f}, 60, 0.3f};
-  p.leg[0] = {{-0.16f, 0.05f, 0.42f - 0.98f}, 8, 150, 0, {0, -1, 0}};
-  p.leg[1] = {{0.2f, 0.05f, 0.42f - 0.92f}, -10, 150, 0, {0.2f, -1, 0}};
+  p.arm[0] = {{-0.34f, 0.07f, 0.58f}, {-1, -0.2f, -0.2f}, 60, 0.3f};
+  p.arm[1] = {{0.36f, 0.07f, 0.41f}, {1, -0.2f, -0.3f}, 60, 0.3f};
+  p.leg[0] = {{-0.16f, 0.05f, 0.05f - 0.98f}, 8, 150, 0, {0, -1, 0}};
+  p.leg[1] = {{0.2f, 0.05f, 0.05f - 0.92f}, -10, 150, 0, {0.2f, -1, 0}};
   p.eyes = 0.1f;
   p.jaw = 8;
   return p;
@@ -55,10 +55,10 @@ Pose limp(Pose p) {
 
 struct Fall {
   const char* name;
-  bool front;       // ends face down
-  float whipYaw;    // the head's whip from the blow
+  bool front;     // ends face down
+  float whipYaw;  // the head's whip from the blow
   float whipPitch;
-  float spin;       // the body's turn on the way down
+  float spin;  // the body's turn on the way down
   float length;
 };
 
@@ -96,9 +96,14 @@ ClipSpec fall(const Fall& f) {
   c.name = f.name;
   c.length = f.length;
   const float L = f.length;
-  c.at(0, base).at(0.1f, whip, Ease::Snap).at(0.34f * L, buckle, Ease::InOut)
-      .at(0.56f * L, drop, Ease::In).at(0.66f * L, end, Ease::In)
-      .at(0.74f * L, bounce, Ease::Out).at(0.86f * L, end, Ease::In).at(L, end);
+  c.at(0, base)
+      .at(0.1f, whip, Ease::Snap)
+      .at(0.34f * L, buckle, Ease::InOut)
+      .at(0.56f * L, drop, Ease::In)
+      .at(0.66f * L, end, Ease::In)
+      .at(0.74f * L, bounce, Ease::Out)
+      .at(0.86f * L, end, Ease::In)
+      .at(L, end);
   c.event(0.0f, "ResetInteger");
   return c;
 }
@@ -126,8 +131,12 @@ ClipSpec stomachFall() {
   ClipSpec c;
   c.name = "StromatchKO";
   c.length = 2.0f;
-  c.at(0, base).at(0.16f, clutch, Ease::Snap).at(0.7f, knees, Ease::InOut)
-      .at(1.25f, tip, Ease::In).at(1.4f, end, Ease::In).at(2.0f, end);
+  c.at(0, base)
+      .at(0.16f, clutch, Ease::Snap)
+      .at(0.7f, knees, Ease::InOut)
+      .at(1.25f, tip, Ease::In)
+      .at(1.4f, end, Ease::In)
+      .at(2.0f, end);
   c.event(0.0f, "ResetInteger");
   return c;
 }
@@ -183,8 +192,11 @@ ClipSpec getUpFront() {
   c.name = "GetUpFront";
   c.length = 2.6f;
   c.autoLift = 0.03f;
-  c.at(0, lie).at(0.7f, push, Ease::InOut).at(1.25f, fours, Ease::InOut)
-      .at(1.75f, knee, Ease::InOut).at(2.25f, rise, Ease::InOut)
+  c.at(0, lie)
+      .at(0.7f, push, Ease::InOut)
+      .at(1.25f, fours, Ease::InOut)
+      .at(1.75f, knee, Ease::InOut)
+      .at(2.25f, rise, Ease::InOut)
       .at(2.6f, stance(Style::Standard), Ease::InOut);
   return c;
 }
@@ -218,8 +230,11 @@ ClipSpec getUpBack() {
   c.name = "GetUpBack";
   c.length = 2.6f;
   c.autoLift = 0.03f;
-  c.at(0, lie).at(0.7f, sit, Ease::InOut).at(1.4f, kneel, Ease::InOut)
-      .at(2.1f, rise, Ease::InOut).at(2.6f, stance(Style::Standard), Ease::InOut);
+  c.at(0, lie)
+      .at(0.7f, sit, Ease::InOut)
+      .at(1.4f, kneel, Ease::InOut)
+      .at(2.1f, rise, Ease::InOut)
+      .at(2.6f, stance(Style::Standard), Ease::InOut);
   return c;
 }
 
@@ -227,11 +242,11 @@ ClipSpec getUpBack() {
 
 void addFalls(Library& lib) {
   const Fall falls[] = {
-      {"LeftHitKO", true, -55, 0, -70, 1.6f},     // left hook: spins left, onto the face
-      {"RightHitKO", false, 55, -10, 60, 1.6f},   // right hook: spins right, onto the back
-      {"FrontHitKO", false, 0, -40, 0, 1.5f},     // straight or uppercut: straight back
-      {"HardRightKO", false, 70, -20, 110, 1.7f}, // heavy head hit: a big spin to the back
-      {"AnyKOFront", true, 0, 10, 0, 1.6f},       // any other: crumples forward
+      {"LeftHitKO", true, -55, 0, -70, 1.6f},      // left hook: spins left, onto the face
+      {"RightHitKO", false, 55, -10, 60, 1.6f},    // right hook: spins right, onto the back
+      {"FrontHitKO", false, 0, -40, 0, 1.5f},      // straight or uppercut: straight back
+      {"HardRightKO", false, 70, -20, 110, 1.7f},  // heavy head hit: a big spin to the back
+      {"AnyKOFront", true, 0, 10, 0, 1.6f},        // any other: crumples forward
   };
   for (const Fall& f : falls) lib.push_back(fall(f));
   lib.push_back(stomachFall());

@@ -2,6 +2,7 @@
 // Each part adds its clips; bake_main writes them all.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clip_spec.h"
@@ -36,9 +37,15 @@ glm::vec3 opponentBody();
 void addStances(Library& lib);
 void addLocomotion(Library& lib);
 void addAttacks(Library& lib);
-void addDefence(Library& lib);    // guards, dodges, hit reactions, trouble, exhaustion
-void addFalls(Library& lib);      // knock-outs, lying, get-ups
-void addCeremonies(Library& lib); // warm-ups, round ends, victories, defeats, celebrations
-void addScenery(Library& lib);    // training, coach, crowd, selection poses, face, slider, bag
+void addDefence(Library& lib);     // guards, dodges, hit reactions, trouble, exhaustion
+void addFalls(Library& lib);       // knock-outs, lying, get-ups
+void addCeremonies(Library& lib);  // warm-ups, round ends, victories, defeats, celebrations
+void addScenery(Library& lib);     // training, coach, crowd, selection poses
+// Clips of object properties (the bag's swings, the timing slider, the heart beat) as
+// (name, clip file text).
+std::vector<std::pair<std::string, std::string>> propertyClips();
+
+// Every clip of the library.
+Library allClips();
 
 }  // namespace motion

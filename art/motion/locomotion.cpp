@@ -130,8 +130,8 @@ void addLocomotion(Library& lib) {
         stanceMotion(st, t * 0.5f, p);
         p.hipsRot.x += right ? 4.0f : -4.0f;
       };
-      lib.push_back(stepClip(std::string(right ? "StepRight" : "StepLeft") + fam.suffix, base,
-                             side, kCircleMetres, body));
+      lib.push_back(stepClip(std::string(right ? "StepRight" : "StepLeft") + fam.suffix, base, side,
+                             kCircleMetres, body));
     }
   }
 
@@ -175,7 +175,10 @@ void addLocomotion(Library& lib) {
     Pose land = base;
     land.hips.y -= 0.06f;
     land.chest.y += 6;
-    c.at(0, base).at(0.12f, crouch).at(0.34f, air, Ease::Out).at(0.5f, land, Ease::In)
+    c.at(0, base)
+        .at(0.12f, crouch)
+        .at(0.34f, air, Ease::Out)
+        .at(0.5f, land, Ease::In)
         .at(len, base, Ease::InOut);
     const float metres = 0.56f;  // 2.25 x the curve's integral
     auto D = [=](float t) { return metres * smooth01((t - 0.1f) / 0.42f); };

@@ -9,17 +9,17 @@ namespace motion {
 // Angles are degrees: yaw turns +z toward +x (the fighter's right), pitch tips the top toward
 // +z (forward), roll tips it toward -x (the fighter's left).
 struct ArmPose {
-  glm::vec3 fist{0};    // knuckles
-  glm::vec3 pole{0};    // direction the elbow points to
-  float roll = 0;       // glove turn about the forearm, degrees (0: palm in, 90: palm down)
-  float reach = 0;      // 0..1: how far the collarbone follows the fist
+  glm::vec3 fist{0};  // knuckles
+  glm::vec3 pole{0};  // direction the elbow points to
+  float roll = 0;     // glove turn about the forearm, degrees (0: palm in, 90: palm down)
+  float reach = 0;    // 0..1: how far the collarbone follows the fist
 };
 
 struct LegPose {
-  glm::vec3 ball{0};  // ball of the foot (the toe joint)
-  float yaw = 0;      // foot direction
-  float lift = 0;     // heel raised about the ball (degrees); a pointed foot in the air too
-  float toe = 0;      // toe bend, degrees (negative curls the toes up)
+  glm::vec3 ball{0};        // ball of the foot (the toe joint)
+  float yaw = 0;            // foot direction
+  float lift = 0;           // heel raised about the ball (degrees); a pointed foot in the air too
+  float toe = 0;            // toe bend, degrees (negative curls the toes up)
   glm::vec3 pole{0, 0, 1};  // direction the knee points to
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/quaternion.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace motion {
 
@@ -21,11 +24,10 @@ struct ArmJoints {
 struct LegJoints {
   int thigh, shin, foot, toe;
 };
-const ArmJoints kArm[2] = {
-    {joint("LeftShoulder"), joint("LeftUpperArm"), joint("LeftForearm"), joint("LeftHand"),
-     joint("LeftFist")},
-    {joint("RightShoulder"), joint("RightUpperArm"), joint("RightForearm"), joint("RightHand"),
-     joint("RightFist")}};
+const ArmJoints kArm[2] = {{joint("LeftShoulder"), joint("LeftUpperArm"), joint("LeftForearm"),
+                            joint("LeftHand"), joint("LeftFist")},
+                           {joint("RightShoulder"), joint("RightUpperArm"), joint("RightForearm"),
+                            joint("RightHand"), joint("RightFist")}};
 const LegJoints kLeg[2] = {
     {joint("LeftThigh"), joint("LeftShin"), joint("LeftFoot"), joint("LeftToe")},
     {joint("RightThigh"), joint("RightShin"), joint("RightFoot"), joint("RightToe")}};
@@ -79,8 +81,8 @@ quat euler(vec3 ypr) {
 
 quat Solved::rotationOf(int j) const {
   glm::mat3 m(model[j]);
-  return glm::normalize(glm::quat_cast(glm::mat3(glm::normalize(m[0]), glm::normalize(m[1]),
-                                                 glm::normalize(m[2]))));
+  return glm::normalize(
+      glm::quat_cast(glm::mat3(glm::normalize(m[0]), glm::normalize(m[1]), glm::normalize(m[2]))));
 }
 
 float armReach() {
@@ -101,9 +103,8 @@ Solved solve(const Pose& p) {
   modelRot.fill(quat(1, 0, 0, 0));
   for (size_t j = 0; j < kJointCount; ++j) {
     int parent = kJoints[j].parent;
-    s.local[j].position =
-        parent < 0 ? restPosition(static_cast<int>(j))
-                   : restPosition(static_cast<int>(j)) - restPosition(parent);
+    s.local[j].position = parent < 0 ? restPosition(static_cast<int>(j))
+                                     : restPosition(static_cast<int>(j)) - restPosition(parent);
   }
   // Model-space rotation wanted for each joint; the locals follow from the parents.
   auto setModel = [&](int j, quat q) { modelRot[j] = glm::normalize(q); };
@@ -115,7 +116,8 @@ Solved solve(const Pose& p) {
   auto place = [&](int j) {
     int parent = kJoints[j].parent;
     glm::mat4 local = glm::translate(glm::mat4(1), s.local[j].position) *
-                      glm::mat4_cast(s.local[j].rotation) * glm::scale(glm::mat4(1), s.local[j].scale);
+                      glm::mat4_cast(s.local[j].rotation) *
+                      glm::scale(glm::mat4(1), s.local[j].scale);
     s.model[j] = parent < 0 ? local : s.model[parent] * local;
   };
 
@@ -159,7 +161,8 @@ Solved solve(const Pose& p) {
     // Collarbone: turns toward the fist by `reach`, at most about 25 degrees.
     vec3 clav0 = restPosition(J.upper) - restPosition(J.clavicle);
     glm::mat4 chestM = s.model[kUpperChest];
-    vec3 clavRoot = vec3(chestM * glm::vec4(restPosition(J.clavicle) - restPosition(kUpperChest), 1));
+    vec3 clavRoot =
+        vec3(chestM * glm::vec4(restPosition(J.clavicle) - restPosition(kUpperChest), 1));
     vec3 clavWorld = glm::normalize(glm::mat3(chestM) * clav0);
     vec3 toFist = A.fist - clavRoot;
     quat clav = modelRot[kUpperChest];
@@ -171,26 +174,23 @@ Solved solve(const Pose& p) {
     finish(J.clavicle);
     place(J.clavicle);
 
-    vec3 S = s.at(J.clavicle) + glm::mat3(s.model[J.clavicle]) * (restPosition(J.upper) - restPosition(J.clavicle));
+    vec3 S = s.at(J.clavicle) +
+             glm::mat3(s.model[J.clavicle]) * (restPosition(J.upper) - restPosition(J.clavicle));
+    // The forearm, hand and knuckles solve as one bone (the wrist kept straight), so the
+    // knuckles land on the target; the glove's turn twists the forearm about that bone.
     const vec3 up0 = restPosition(J.fore) - restPosition(J.upper);
-    const vec3 fo0 = restPosition(J.hand) - restPosition(J.fore);
-    const vec3 fist0 = restPosition(J.fist) - restPosition(J.hand);
-    const float a = glm::length(up0), b = glm::length(fo0);
-    const vec3 n0 = hinge(restPosition(J.upper), restPosition(J.fore), restPosition(J.hand), {0, -1, 0});
-    vec3 wrist = A.fist - glm::normalize(A.fist - S) * glm::length(fist0);
-    vec3 E, H;
-    quat upper, fore, hand;
-    for (int it = 0; it < 3; ++it) {
-      E = twoBone(S, wrist, A.pole, a, b, &H);
-      vec3 n1 = hinge(S, E, H, A.pole);
-      upper = frameTo(up0, n0, E - S, n1);
-      fore = frameTo(fo0, n0, H - E, n1);
-      // The glove turns about the forearm; roll 0 keeps the rest turn (palm in).
-      vec3 axis = glm::normalize(H - E);
-      float sgn = side == 0 ? 1.0f : -1.0f;
-      hand = glm::angleAxis(glm::radians(A.roll * sgn), axis) * fore;
-      wrist = A.fist - hand * fist0;
-    }
+    const vec3 fk0 = restPosition(J.fist) - restPosition(J.fore);
+    const float a = glm::length(up0), b = glm::length(fk0);
+    const vec3 n0 =
+        hinge(restPosition(J.upper), restPosition(J.fore), restPosition(J.fist), {0, -1, 0});
+    vec3 K;
+    vec3 E = twoBone(S, A.fist, A.pole, a, b, &K);
+    vec3 n1 = hinge(S, E, K, A.pole);
+    quat upper = frameTo(up0, n0, E - S, n1);
+    float sgn = side == 0 ? 1.0f : -1.0f;
+    quat fore = glm::angleAxis(glm::radians(A.roll * sgn), glm::normalize(K - E)) *
+                frameTo(fk0, n0, K - E, n1);
+    quat hand = fore;
     setModel(J.upper, upper);
     setModel(J.fore, fore);
     setModel(J.hand, hand);
@@ -237,11 +237,34 @@ Solved solve(const Pose& p) {
   return s;
 }
 
-vec3 headCentre(const Solved& s) {
-  return vec3(s.model[kHead] * glm::vec4(0, 0.10f, 0.03f, 1));
+float stretch(const Pose& pose, int limb) {
+  Solved s = solve(pose);
+  if (limb < 2) {
+    const ArmJoints& J = kArm[limb];
+    return glm::length(pose.arm[limb].fist - s.at(J.upper)) / armReach();
+  }
+  const LegJoints& J = kLeg[limb - 2];
+  const LegPose& L = pose.leg[limb - 2];
+  vec3 ankle = L.ball + euler({L.yaw, L.lift, 0}) * (restPosition(J.foot) - restPosition(J.toe));
+  return glm::length(ankle - s.at(J.thigh)) / legReach();
 }
-vec3 bodyCentre(const Solved& s) {
-  return vec3(s.model[kSpine] * glm::vec4(0, 0.12f, 0.02f, 1));
+
+vec3 ballForAnkle(vec3 ankle, float yaw, float lift, int side) {
+  const LegJoints& J = kLeg[side];
+  return ankle - euler({yaw, lift, 0}) * (restPosition(J.foot) - restPosition(J.toe));
 }
+
+float stepInToReach(const std::function<Pose(float)>& make, int limb, float k, float maxS) {
+  if (stretch(make(0), limb) <= k) return 0;
+  float lo = 0, hi = maxS;
+  for (int i = 0; i < 24; ++i) {
+    float mid = 0.5f * (lo + hi);
+    (stretch(make(mid), limb) <= k ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+vec3 headCentre(const Solved& s) { return vec3(s.model[kHead] * glm::vec4(0, 0.10f, 0.03f, 1)); }
+vec3 bodyCentre(const Solved& s) { return vec3(s.model[kSpine] * glm::vec4(0, 0.12f, 0.02f, 1)); }
 
 }  // namespace motion

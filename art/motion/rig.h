@@ -4,6 +4,7 @@
 // baked model (art/fighter/skeleton.h), whose rest rotations are all the identity.
 #pragma once
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -36,8 +37,18 @@ glm::quat euler(glm::vec3 yawPitchRoll);
 Solved solve(const Pose& pose);
 
 // Points of the body the hit zones sit on, as the rig places them (model space).
-glm::vec3 headCentre(const Solved& s);   // middle of the skull
-glm::vec3 bodyCentre(const Solved& s);   // middle of the chest and belly
+glm::vec3 headCentre(const Solved& s);  // middle of the skull
+glm::vec3 bodyCentre(const Solved& s);  // middle of the chest and belly
+
+// How far a limb is asked to stretch: distance from its root (shoulder, hip) to its target
+// (knuckles, ankle) over its length; above 1 it cannot reach. limb: 0, 1 arms, 2, 3 legs.
+float stretch(const Pose& pose, int limb);
+// The smallest step-in s in [0, maxS] at which `limb` of make(s) stretches no more than k.
+float stepInToReach(const std::function<Pose(float)>& make, int limb, float k, float maxS = 0.8f);
+
+// Where to put the ball of the foot so the ankle lands on `ankle` with the foot turned by
+// yaw and lift (side 0 left, 1 right).
+glm::vec3 ballForAnkle(glm::vec3 ankle, float yaw, float lift, int side);
 
 // Lengths of the limbs from shoulder to knuckles and hip to ankle, for reach checks.
 float armReach();

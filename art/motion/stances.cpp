@@ -15,36 +15,104 @@ struct StyleRow {
   Style style;
   const char* name;
   glm::vec3 hips, hipsRot, chest, head;
-  glm::vec3 lead, rear;        // fists
-  float guardRoll;             // glove turn
+  glm::vec3 lead, rear;  // fists
+  float guardRoll;       // glove turn
   glm::vec3 leadBall, rearBall;
   float leadYaw, leadLift, rearYaw, rearLift;
-  float loop;                  // seconds, a whole number of bounces and breaths
-  float bounceHz, bounce;      // hips dip (m)
-  float sway;                  // side to side (m), at half the bounce rate
-  float heelPump;              // degrees of heel lift that follow the bounce
+  float loop;              // seconds, a whole number of bounces and breaths
+  float bounceHz, bounce;  // hips dip (m)
+  float sway;              // side to side (m), at half the bounce rate
+  float heelPump;          // degrees of heel lift that follow the bounce
   float breathHz;
 };
 
 // KickBoxing stands square and upright; Boxing crouches and bounces on the balls of the
 // feet; Muay Thai stands tall on the back leg with the lead heel light and rocks slowly.
 const StyleRow kRows[] = {
-    {Style::KickBoxing, "KickBoxing", {0.01f, -0.05f, -0.02f}, {16, 3, 0}, {5, 4, 0}, {-4, 4, 0},
-     {-0.12f, 1.51f, 0.31f}, {0.11f, 1.50f, 0.22f}, 60,
-     {-0.16f, 0.022f, 0.24f}, {0.19f, 0.022f, -0.20f}, 6, 0, 38, 10,
-     2.5f, 1.6f, 0.010f, 0.008f, 4, 0.8f},
-    {Style::Standard, "Standard", {0.02f, -0.065f, -0.02f}, {25, 5, 0}, {8, 5, 0}, {-6, 5, 0},
-     {-0.07f, 1.49f, 0.31f}, {0.09f, 1.47f, 0.18f}, 70,
-     {-0.15f, 0.022f, 0.27f}, {0.20f, 0.022f, -0.19f}, 12, 0, 50, 14,
-     2.0f, 2.0f, 0.012f, 0.004f, 5, 0.5f},
-    {Style::Boxing, "Boxing", {0.02f, -0.085f, -0.03f}, {30, 7, 0}, {8, 7, 0}, {-8, 0, 0},
-     {-0.06f, 1.46f, 0.31f}, {0.07f, 1.45f, 0.21f}, 80,
-     {-0.14f, 0.022f, 0.27f}, {0.20f, 0.022f, -0.18f}, 15, 8, 52, 20,
-     4.0f, 2.5f, 0.020f, 0.014f, 10, 0.5f},
-    {Style::MuayThai, "MuayThai", {0.0f, -0.045f, -0.06f}, {8, -1, 0}, {3, 3, 0}, {-2, 5, 0},
-     {-0.14f, 1.55f, 0.33f}, {0.13f, 1.55f, 0.29f}, 25,
-     {-0.14f, 0.022f, 0.21f}, {0.16f, 0.022f, -0.17f}, 5, 25, 22, 0,
-     4.8f, 1.25f, 0.022f, 0.0f, 12, 0.833333f},
+    {Style::KickBoxing,
+     "KickBoxing",
+     {0.01f, -0.05f, 0.0f},
+     {16, 3, 0},
+     {5, 4, 0},
+     {-4, 4, 0},
+     {-0.12f, 1.51f, 0.31f},
+     {0.11f, 1.50f, 0.22f},
+     60,
+     {-0.16f, 0.022f, 0.24f},
+     {0.19f, 0.022f, -0.20f},
+     6,
+     0,
+     38,
+     10,
+     2.5f,
+     1.6f,
+     0.010f,
+     0.008f,
+     4,
+     0.8f},
+    {Style::Standard,
+     "Standard",
+     {0.02f, -0.065f, -0.02f},
+     {25, 5, 0},
+     {8, 5, 0},
+     {-6, 5, 0},
+     {-0.07f, 1.49f, 0.31f},
+     {0.09f, 1.47f, 0.18f},
+     70,
+     {-0.15f, 0.022f, 0.27f},
+     {0.20f, 0.022f, -0.19f},
+     12,
+     0,
+     50,
+     14,
+     2.0f,
+     2.0f,
+     0.012f,
+     0.004f,
+     5,
+     0.5f},
+    {Style::Boxing,
+     "Boxing",
+     {0.02f, -0.085f, -0.03f},
+     {30, 7, 0},
+     {8, 7, 0},
+     {-8, 0, 0},
+     {-0.06f, 1.46f, 0.31f},
+     {0.07f, 1.45f, 0.21f},
+     80,
+     {-0.14f, 0.022f, 0.27f},
+     {0.20f, 0.022f, -0.18f},
+     15,
+     8,
+     52,
+     20,
+     4.0f,
+     2.5f,
+     0.020f,
+     0.014f,
+     10,
+     0.5f},
+    {Style::MuayThai,
+     "MuayThai",
+     {0.0f, -0.05f, 0.0f},
+     {8, 2, 0},
+     {3, 6, 0},
+     {-2, 5, 0},
+     {-0.14f, 1.55f, 0.33f},
+     {0.13f, 1.55f, 0.29f},
+     25,
+     {-0.14f, 0.022f, 0.21f},
+     {0.16f, 0.022f, -0.17f},
+     5,
+     25,
+     22,
+     0,
+     4.8f,
+     1.25f,
+     0.022f,
+     0.0f,
+     12,
+     0.833333f},
 };
 
 const StyleRow& row(Style s) { return kRows[static_cast<int>(s)]; }
@@ -110,8 +178,8 @@ Pose guardHigh(const Pose& from) {
 
 Pose guardLow(const Pose& from) {
   Pose p = from;
-  p.arm[0] = {{-0.12f, 1.30f, 0.17f}, {-0.1f, -1, 0}, 40, 0};
-  p.arm[1] = {{0.12f, 1.29f, 0.13f}, {0.1f, -1, 0}, 40, 0};
+  p.arm[0] = {{-0.13f, 1.16f, 0.24f}, {-0.1f, -1, 0}, 40, 0};
+  p.arm[1] = {{0.13f, 1.15f, 0.2f}, {0.1f, -1, 0}, 40, 0};
   p.chest += glm::vec3(-4, 14, 0);
   p.head.y += 4;
   p.hips.y -= 0.04f;

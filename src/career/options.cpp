@@ -27,17 +27,54 @@ int nextTwoState(int state, int step) {
   return next;
 }
 
+// ---------------------------------------------------------------- both panels
+
+CameraOptions::CameraOptions() {
+  expose("ShowOptionsMenu", &CameraOptions::ShowOptionsMenu);
+  expose("Accept", &CameraOptions::Accept);
+  expose("CamForward", &CameraOptions::CamForward);
+  expose("CamBack", &CameraOptions::CamBack);
+}
+
+// The panel starts from the saved camera, so it never shows "far" for a close camera.
+void CameraOptions::Start() {
+  CurrentCam = world().store().get(keys::CamView) == 1 ? 1 : 0;
+  if (CurrentCam == 1)
+    showOneOf(CamClose, CamFar);
+  else
+    showOneOf(CamFar, CamClose);
+}
+
+void CameraOptions::ShowOptionsMenu() {
+  world().setTimeScale(0);
+  OptionsBorderGO.setActive(true);
+}
+void CameraOptions::Accept() {
+  world().setTimeScale(1);
+  OptionsBorderGO.setActive(false);
+}
+
+void CameraOptions::applyCam(int state) {
+  CurrentCam = state;
+  if (state == 0)
+    showOneOf(CamFar, CamClose);
+  else
+    showOneOf(CamClose, CamFar);
+  world().store().set(keys::CamView, state);
+}
+void CameraOptions::CamForward() {
+  int next = CurrentCam + 1;
+  applyCam(next > 1 || next < 0 ? 0 : next);
+}
+void CameraOptions::CamBack() { applyCam(CurrentCam <= 0 ? 1 : 0); }
+
 // ---------------------------------------------------------------- options panel
 
 OptionsMenu::OptionsMenu() {
-  expose("ShowOptionsMenu", &OptionsMenu::ShowOptionsMenu);
-  expose("Accept", &OptionsMenu::Accept);
   expose("Forward", &OptionsMenu::Forward);
   expose("Back", &OptionsMenu::Back);
   expose("ForwardShadow", &OptionsMenu::ForwardShadow);
   expose("BackShadow", &OptionsMenu::BackShadow);
-  expose("CamForward", &OptionsMenu::CamForward);
-  expose("CamBack", &OptionsMenu::CamBack);
   expose("ResetAll", &OptionsMenu::ResetAll);
 }
 
@@ -58,21 +95,7 @@ void OptionsMenu::Start() {
     settings.shadowDistance = 15;
     CurrentShadows = 1;
   }
-  // The panel starts from the saved camera, so it never shows "far" for a close camera.
-  CurrentCam = store.get(keys::CamView) == 1 ? 1 : 0;
-  if (CurrentCam == 1)
-    showOneOf(CamClose, CamFar);
-  else
-    showOneOf(CamFar, CamClose);
-}
-
-void OptionsMenu::ShowOptionsMenu() {
-  world().setTimeScale(0);
-  OptionsBorderGO.setActive(true);
-}
-void OptionsMenu::Accept() {
-  world().setTimeScale(1);
-  OptionsBorderGO.setActive(false);
+  CameraOptions::Start();
 }
 
 void OptionsMenu::applyQuality(int state) {
@@ -110,61 +133,10 @@ void OptionsMenu::BackShadow() {
   world().store().set(keys::Shadows, CurrentShadows);
 }
 
-void OptionsMenu::applyCam(int state) {
-  CurrentCam = state;
-  if (state == 0)
-    showOneOf(CamFar, CamClose);
-  else
-    showOneOf(CamClose, CamFar);
-  world().store().set(keys::CamView, state);
-}
-void OptionsMenu::CamForward() {
-  int next = CurrentCam + 1;
-  applyCam(next > 1 || next < 0 ? 0 : next);
-}
-void OptionsMenu::CamBack() { applyCam(CurrentCam <= 0 ? 1 : 0); }
-
 void OptionsMenu::ResetAll() {
   world().store().set(keys::Shadows, 0);
   world().store().set(keys::QualitySettings, 0);
 }
-
-// ---------------------------------------------------------------- in-fight panel
-
-LittleIngameOptions::LittleIngameOptions() {
-  expose("ShowOptionsMenu", &LittleIngameOptions::ShowOptionsMenu);
-  expose("Accept", &LittleIngameOptions::Accept);
-  expose("CamForward", &LittleIngameOptions::CamForward);
-  expose("CamBack", &LittleIngameOptions::CamBack);
-}
-void LittleIngameOptions::Start() {
-  CurrentCam = world().store().get(keys::CamView) == 1 ? 1 : 0;
-  if (CurrentCam == 1)
-    showOneOf(CamClose, CamFar);
-  else
-    showOneOf(CamFar, CamClose);
-}
-void LittleIngameOptions::ShowOptionsMenu() {
-  world().setTimeScale(0);
-  OptionsBorderGO.setActive(true);
-}
-void LittleIngameOptions::Accept() {
-  world().setTimeScale(1);
-  OptionsBorderGO.setActive(false);
-}
-void LittleIngameOptions::applyCam(int state) {
-  CurrentCam = state;
-  if (state == 0)
-    showOneOf(CamFar, CamClose);
-  else
-    showOneOf(CamClose, CamFar);
-  world().store().set(keys::CamView, state);
-}
-void LittleIngameOptions::CamForward() {
-  int next = CurrentCam + 1;
-  applyCam(next > 1 || next < 0 ? 0 : next);
-}
-void LittleIngameOptions::CamBack() { applyCam(CurrentCam <= 0 ? 1 : 0); }
 
 // ---------------------------------------------------------------- switches
 

@@ -22,34 +22,10 @@ float shadowDistanceFor(int shadowState);
 // The switch rule of the quality and shadow buttons: two states, wrapping at both ends.
 int nextTwoState(int state, int step);
 
-class OptionsMenu : public eng::Behaviour {
+// What both options panels share: showing the panel (which pauses the game) and the choice of
+// the fight camera, which starts from the saved value.
+class CameraOptions : public eng::Behaviour {
  public:
-  BEHAVIOUR_NAME(OptionsMenu)
-  OptionsMenu();
-  eng::ObjectRef FullRes, LowRes, ShadowOFFgo, ShadowONgo, CamFar, CamClose, OptionsBorderGO;
-  int CurrentSetting = 0, CurrentShadows = 0, CurrentCam = 0;
-  void Start() override;
-  void ShowOptionsMenu();
-  void Accept();
-  void Forward();
-  void Back();
-  void ForwardShadow();
-  void BackShadow();
-  void CamForward();
-  void CamBack();
-  void ResetAll();
-
- protected:
-  void applyQuality(int state);
-  void applyShadows(int state);
-  void applyCam(int state);
-};
-
-// The fight's small panel: the camera choice only.
-class LittleIngameOptions : public eng::Behaviour {
- public:
-  BEHAVIOUR_NAME(LittleIngameOptions)
-  LittleIngameOptions();
   eng::ObjectRef CamFar, CamClose, OptionsBorderGO;
   int CurrentCam = 0;
   void Start() override;
@@ -58,8 +34,33 @@ class LittleIngameOptions : public eng::Behaviour {
   void CamForward();
   void CamBack();
 
- private:
+ protected:
+  CameraOptions();
   void applyCam(int state);
+};
+
+class OptionsMenu : public CameraOptions {
+ public:
+  BEHAVIOUR_NAME(OptionsMenu)
+  OptionsMenu();
+  eng::ObjectRef FullRes, LowRes, ShadowOFFgo, ShadowONgo;
+  int CurrentSetting = 0, CurrentShadows = 0;
+  void Start() override;
+  void Forward();
+  void Back();
+  void ForwardShadow();
+  void BackShadow();
+  void ResetAll();
+
+ protected:
+  void applyQuality(int state);
+  void applyShadows(int state);
+};
+
+// The fight's small panel: the camera choice only.
+class LittleIngameOptions : public CameraOptions {
+ public:
+  BEHAVIOUR_NAME(LittleIngameOptions)
 };
 
 // A switch button for a 1 on / 2 off key, shown by its label and its image's tint.

@@ -1,9 +1,11 @@
-// Saved keys of a fight's outcome that the results boards write; the career stage, skill
-// points, training points and perks come from the headers of their owners.
+// Saved keys of a fight's outcome that the results boards write; the career stage, the
+// tournament and play-off keys, skill points, training points and perks come from the headers
+// that declare them.
 #pragma once
 #include <string>
 
 #include "career/menu_keys.h"
+#include "fight/setup_keys.h"  // CareerStage, TournamentStage, WinPlayOFFS, HardCore
 #include "fighter/boost_keys.h"
 #include "fighter/skill_keys.h"
 #include "fighter/training_keys.h"
@@ -17,11 +19,8 @@ inline constexpr eng::FloatKey PlayerPoints{"PlayerPoints"};  // experience
 inline constexpr eng::IntKey CareerGames{"CareerGames"};
 inline constexpr eng::IntKey WinCareer{"WinCareer"};  // 1 once a stage's own fight was fought
 
-// Tournament fights fought in the running one (0..3), and whether the last one was won.
-inline constexpr eng::IntKey TournamentStage{"TournamentStage"};
+// Whether the last tournament fight was won (TournamentStage counts them).
 inline constexpr eng::IntKey WinTournament{"WinTournament"};
-inline constexpr eng::IntKey WinPlayOFFS{"WinPlayOFFS"};  // the last play-off fight won
-inline constexpr eng::IntKey HardCore{"HardCore"};        // 1 the hard-core challenge
 
 // League: the surname of the user's current opponent, and each fighter's table.
 inline constexpr eng::TextKey LeagueEnemy{"LeagueEnemy"};

@@ -111,7 +111,7 @@ void CameraScript::ShakeStep(float dt) {
   object().setRotation(eng::fromEuler(e));
   glm::vec3 shakeVelocity{0};
   object().setPosition(eng::smoothDamp(object().position(),
-                                       object().position() - unit(dirHead) * ShakeIntensity / 350,
+                                       object().position() - unit(dirHead) * (ShakeIntensity / 350),
                                        shakeVelocity, 0.01f, dt));
   if (shaketimer > 0.375f) {
     shaketimer = 0;

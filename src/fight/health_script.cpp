@@ -148,6 +148,8 @@ void HealthScript::GetEnergy(float EnergyLoose) {
 void HealthScript::GetLife(float LifeFloat, int KO) {
   const auto kind = static_cast<HitKind>(KO);
   life += LifeFloat;
+  // Practice and sparring have no ending: a fighter there is never knocked out, whatever hits.
+  if (PracticeBool) life = std::max(life, 1.0f);
 
   // The knock-out bar drains only below the threshold; the first damage call after it
   // opened is not counted.

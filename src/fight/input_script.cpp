@@ -202,13 +202,15 @@ void InputScript::Awake() {
       SuperBarMultiplicator = SuperPunchBar->sizeDelta.x / static_cast<float>(SuperPunchIntervall);
       SuperPunchBar->sizeDelta.x = 0;
     }
-    // A perk lasts one fight.
-    PerkPunchDamage = store.get(keys::PunchesPerk);
-    PerkKickDamage = store.get(keys::KickPerk);
-    PerkHardKickDamage = store.get(keys::HardKickPerk);
-    store.set(keys::PunchesPerk, 1.0f);
-    store.set(keys::KickPerk, 1.0f);
-    store.set(keys::HardKickPerk, 1.0f);
+    // A perk lasts one fight; practice and sparring leave it armed for the next real one.
+    if (!PracticeBool) {
+      PerkPunchDamage = store.get(keys::PunchesPerk);
+      PerkKickDamage = store.get(keys::KickPerk);
+      PerkHardKickDamage = store.get(keys::HardKickPerk);
+      store.set(keys::PunchesPerk, 1.0f);
+      store.set(keys::KickPerk, 1.0f);
+      store.set(keys::HardKickPerk, 1.0f);
+    }
   }
   PerkPunchDamage = rules::atLeastOne(PerkPunchDamage);
   PerkKickDamage = rules::atLeastOne(PerkKickDamage);

@@ -46,6 +46,26 @@ class PlayerMovement : public eng::Behaviour {
   // Turning and both pushes off; the step booleans off on both animators.
   void StopMovement();
   void ResetStepBackward();
+  // The step moves: the pushed fighter walks forward and the other gives way, or both close in,
+  // or both back off.
+  void PlayerMovementForward(bool Player1Bool, bool Player2Bool);
+  void PlayerMovementInPosForward();
+  void PlayerMovementInPosBackward();
+
+  void Update() override;
+
+ private:
+  eng::Animator* anim(bool player1) const { return player1 ? Player1Anim.get() : Player2Anim.get(); }
+  void Set(bool player1, const char* parameter, bool value) const;
+  void Move(bool player1, glm::vec3 by);
+  // The backward step of one fighter: "DamagedBack" while its knock-out bar runs.
+  void StepBack(bool player1);
+  void StopCircling();
+  void Face(float player1Shift, float player2Shift);
+  bool Dodging(bool player1) const;
+  void ClearDodge(bool player1);
+  void RandomMove();
+  void Circle(float dt);
 };
 
 // MidPosition: the ring's middle zone; counts the fighters inside it.

@@ -1,5 +1,5 @@
 // Saved keys that the fight set-up reads (and the few it writes), each declared once with its
-// type. The two hand-over slots ("Enemy", "Player1") are families: prefix + field suffix.
+// type. The two hand-over slots live with the roster (fighter/roster_keys.h).
 #pragma once
 #include <string>
 
@@ -50,11 +50,6 @@ inline constexpr eng::IntKey REDUCEDDAMAGE{"REDUCEDDAMAGE"};
 // Boost points of the next fight; a fight uses them up.
 inline constexpr eng::IntKey BoostUsable{"BoostUsable"};
 
-// A key of a hand-over slot: "Enemy" or "Player1" + the field's suffix ("Surname").
-template <class T>
-eng::BuiltKey<T> slot(const std::string& prefix, const char* suffix) {
-  return {prefix + suffix};
-}
 // A roster fighter's permanent boost in percent, by surname.
 inline eng::BuiltKey<int> permanentBoost(const std::string& surname) {
   return {surname + "PermanentBoost"};

@@ -71,34 +71,6 @@ Stance stanceOf(bool standard, bool boxer, bool kickBoxer, bool muayThai, Stance
   return s;
 }
 
-std::optional<HairColour> hairColour(const std::string& code) {
-  struct Row {
-    const char* digit;
-    const char* word;
-    HairColour colour;
-  };
-  constexpr float k = 1.0f / 255;
-  // clang-format off
-  static const Row kRows[] = {
-    {"1",  "blondlight",  {"Blonde light",  {1, 233 * k, 169 * k, 1}}},
-    {"2",  "blondmedium", {"Blonde medium", {171 * k, 144 * k, 95 * k, 1}}},
-    {"3",  "brown",       {"Brown",         {60 * k, 28 * k, 0, 1}}},
-    {"4",  "black",       {"Black",         {0, 0, 0, 1}}},
-    {"5",  "red",         {"Red",           {199 * k, 0, 0, 1}}},
-    {"6",  "orange",      {"Orange",        {1, 120 * k, 69 * k, 1}}},
-    {"7",  nullptr,       {"Gray",          {182 * k, 182 * k, 182 * k, 1}}},
-    {nullptr, "gray",     {"Gray",          {129 * k, 129 * k, 129 * k, 1}}},
-    {"8",  "violette",    {"VIOLETTE",      {0.658f, 0, 0.75f, 1}}},
-    {"9",  "blue",        {"Blue",          {0, 0, 1, 1}}},
-    {"10", "green",       {"Green",         {0, 1, 0, 1}}},
-    {"11", "white",       {"white",         {1, 1, 1, 1}}},
-  };
-  // clang-format on
-  for (const Row& r : kRows)
-    if ((r.digit && code == r.digit) || (r.word && code == r.word)) return r.colour;
-  return std::nullopt;
-}
-
 ArenaKind arenaFor(int lastScene, int arena, int tournamentStage) {
   switch (static_cast<Mode>(lastScene)) {
     case Mode::Career:

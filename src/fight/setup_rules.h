@@ -2,8 +2,6 @@
 // attributes, the stance of a style, the hair colour table and the arena of a mode.
 #pragma once
 #include <glm/glm.hpp>
-#include <optional>
-#include <string>
 
 namespace fight::rules {
 
@@ -53,14 +51,6 @@ struct Stance {
   float stance = 0, idle = 0;
 };
 Stance stanceOf(bool standard, bool boxer, bool kickBoxer, bool muayThai, Stance previous = {});
-
-// Hair and beard colours: a digit code "1".."11" (the created fighter) or a colour word (roster
-// records), matched as a whole text. Nothing for an unknown code.
-struct HairColour {
-  const char* name;  // as logged
-  glm::vec4 rgba;
-};
-std::optional<HairColour> hairColour(const std::string& code);
 
 // Which arena the fight shows, by mode and keys.
 enum class ArenaKind { Keep, Gym, Small, Medium, Big, Challenge };

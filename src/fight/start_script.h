@@ -21,6 +21,10 @@ class HealthScript;
 class InputScript;
 class PlayerMovement;
 
+// Reloads a fighter's controller (parameters and states reset); a fighter lying on the canvas or
+// getting up from it keeps that state, so that a reset never stands him up in one frame.
+void reloadKeepingTheFall(eng::Animator& animator);
+
 // Where the fighters stand and face at the moments the director places them.
 struct Placement {
   glm::vec3 position;
@@ -144,6 +148,8 @@ class SkipScript : public eng::Behaviour {
   eng::ObjectRef BtnGO, GroundLightsGO;
   eng::ObjectRef StartCamMediumArena;  // the medium arena's first shot, destroyed likewise
   void SkipIntro();
+  // Once the walk-in has begun there is nothing left to skip: the button goes.
+  void Update() override;
 };
 
 }  // namespace fight

@@ -44,6 +44,8 @@ class WinningByPoints : public eng::Behaviour {
       ButtonsGO, ButtonsGO1, ButtonsGO2, ButtonsGO3, KOBarBorder1, KOBarBorder2,
       SuperPunchBorder;
   int Player1Points = 0, Player2Points = 0;
+  // Told when the fight is decided on points (the results board books it so).
+  std::function<void()> onDecision;
   void WinPoints();
 
  private:

@@ -41,21 +41,22 @@ struct AttributesScript::Row {
 AttributesScript::Row AttributesScript::row(Attribute a) {
   switch (a) {
     case Attribute::Health:
-      return {keys::HealthPoints, keys::PlayerHealth, HealthPoints, ViewPlayer1Life, HealthImage,
-              HealthMultiP};
+      return {keys::HealthPoints, keys::PlayerHealth, HealthPoints,
+              ViewPlayer1Life,    HealthImage,        HealthMultiP};
     case Attribute::Power:
-      return {keys::PowerPoints, keys::PlayerPower, PowerPoints, ViewPlayer1Power, PowerImage,
-              PowerMultiP};
+      return {keys::PowerPoints, keys::PlayerPower, PowerPoints,
+              ViewPlayer1Power,  PowerImage,        PowerMultiP};
     case Attribute::Stamina:
-      return {keys::StaminaPoints, keys::PlayerStamina, StaminaPoints, ViewPlayer1Stamina,
-              StaminaImage, StaminahMultiP};
+      return {keys::StaminaPoints, keys::PlayerStamina, StaminaPoints,
+              ViewPlayer1Stamina,  StaminaImage,        StaminahMultiP};
     case Attribute::Speed:
-      return {keys::SpeedPoints, keys::PlayerSpeed, SpeedPoints, ViewPlayer1SpeedTxt, SpeedImage,
-              SpeedMultiP};
-    case Attribute::Defence: break;
+      return {keys::SpeedPoints,   keys::PlayerSpeed, SpeedPoints,
+              ViewPlayer1SpeedTxt, SpeedImage,        SpeedMultiP};
+    case Attribute::Defence:
+      break;
   }
-  return {keys::DefencePoints, keys::PlayerDefense, DefencePoints, ViewPlayer1Defense,
-          DefenseImage, DefenseMultiP};
+  return {keys::DefencePoints, keys::PlayerDefense, DefencePoints,
+          ViewPlayer1Defense,  DefenseImage,        DefenseMultiP};
 }
 
 AttributesScript::AttributesScript() {
@@ -110,7 +111,8 @@ void AttributesScript::ShowNEWLife() {
     s.set(r.value, attributeValue(r.points));
   }
   if (MainMenuBool) return;
-  for (int i = 0; i < kAttributeCount; ++i) show(Attribute(i), attributeValue(row(Attribute(i)).points));
+  for (int i = 0; i < kAttributeCount; ++i)
+    show(Attribute(i), attributeValue(row(Attribute(i)).points));
   if (TotalPointsTxt) TotalPointsTxt->text = "X " + std::to_string(PointsToPut);
   PlayerCreation();
 }
@@ -194,7 +196,8 @@ SendButtonState::SendButtonState() {
 
 void SendButtonState::relay(void (AttributesScript::*op)()) {
   if (auto* a = AttributesGO.get()) (a->*op)();
-  if (!ButtonClickSound.empty()) world().system<eng::UiSystem>().playSound(world(), ButtonClickSound);
+  if (!ButtonClickSound.empty())
+    world().system<eng::UiSystem>().playSound(world(), ButtonClickSound);
 }
 
 void SendButtonState::SendHealthPressed() { relay(&AttributesScript::PlayerLifePlus); }
@@ -212,17 +215,13 @@ void AutoTraining::Start() {
   auto& s = world().store();
   int training = s.get(keys::Training);
   if (TrainingPointsEarned) TrainingPointsEarned->text = std::to_string(training);
-  if (eng::Button* b = button.get()) {
-    b->interactable = training > 0;
-    if (b->target) b->target->color = training > 0 ? glm::vec4(1) : glm::vec4(0.5f, 0.5f, 0.5f, 1);
-  }
+  // A button that is not usable shows greyed by its disabled tint.
+  if (eng::Button* b = button.get()) b->interactable = training > 0;
   if (s.get(keys::PlayerHealth) < 5)
     for (auto k : kValueKeys) s.set(k, 5.0f);
 }
 
-TrainingPointsEarned::TrainingPointsEarned() {
-  expose("Recalc", &TrainingPointsEarned::Recalc);
-}
+TrainingPointsEarned::TrainingPointsEarned() { expose("Recalc", &TrainingPointsEarned::Recalc); }
 void TrainingPointsEarned::Start() { Recalc(); }
 void TrainingPointsEarned::Recalc() {
   if (TrainingPointsText)

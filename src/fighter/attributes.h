@@ -31,11 +31,10 @@ class AttributesScript : public eng::Behaviour {
   eng::Ref<eng::TextWidget> TotalPointsTxt;
   eng::Ref<eng::ImageWidget> HealthImage, StaminaImage, PowerImage, SpeedImage, DefenseImage;
   // Width factor of each bar: its width in the scene / 150.
-  float HealthMultiP = 0, StaminahMultiP = 0, PowerMultiP = 0, SpeedMultiP = 0,
-        DefenseMultiP = 0;
+  float HealthMultiP = 0, StaminahMultiP = 0, PowerMultiP = 0, SpeedMultiP = 0, DefenseMultiP = 0;
   int HealthPoints = 0, PowerPoints = 0, StaminaPoints = 0, DefencePoints = 0, SpeedPoints = 0;
-  int TotalPoints = 0;  // Training as last read
-  int PointsToPut = 0;  // the free points, the screen's running count
+  int TotalPoints = 0;        // Training as last read
+  int PointsToPut = 0;        // the free points, the screen's running count
   bool MainMenuBool = false;  // only recomputes the value keys, shows nothing
 
   void Start() override;
@@ -92,7 +91,7 @@ class AutoTraining : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(AutoTraining)
   eng::Ref<eng::TextWidget> TrainingPointsEarned;  // optional: shows Training
-  eng::Ref<eng::Button> button;                     // its own button
+  eng::Ref<eng::Button> button;                    // its own button
   void Start() override;
 };
 

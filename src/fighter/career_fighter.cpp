@@ -22,39 +22,50 @@ void scaleForSecondCareer(FighterRecord& r) {
   r.Defense = std::min(r.Defense, kSecondCareerDefenseCap);
 }
 
+struct Writer {
+  KeyWriter& out;
+  void operator()(const eng::BuiltKey<int>& k, int v) { out.setInt(k.name, v); }
+  void operator()(const eng::BuiltKey<float>& k, float v) { out.setFloat(k.name, v); }
+  void operator()(const eng::BuiltKey<std::string>& k, const std::string& v) {
+    out.setText(k.name, v);
+  }
+  void operator()(eng::IntKey k, int v) { out.setInt(k.name, v); }
+};
+
 // One slot, in the order the hand-over has always written it.
-void writeSlot(const FighterRecord& r, eng::SavedKeys& s, const keys::FighterSlot& slot,
+void writeSlot(const FighterRecord& r, KeyWriter& out, const keys::FighterSlot& slot,
                bool opponent) {
-  s.set(slot.CountryName(), r.CountryName);
-  s.set(slot.Name(), r.Name);
-  s.set(slot.Surname(), r.Surname);
-  s.set(slot.Age(), r.Age);
-  s.set(keys::FightStage, r.StageInt);
-  s.set(slot.Definition(), r.DefinitionInt);
-  s.set(keys::Arena, r.ArenaInt);
-  s.set(slot.Cloth(), r.ClothName);
-  s.set(slot.Skin(), r.SkinName);
-  s.set(slot.Height(), r.Height);
-  s.set(slot.Fat(), r.Fat);
-  s.set(slot.Muscle(), r.Muscle);
-  s.set(slot.Slim(), r.Slim);
-  s.set(slot.Health(), r.Health);
-  s.set(slot.Stamina(), r.Stamina);
-  s.set(slot.Power(), r.Power);
-  s.set(slot.Speed(), r.Speed);
-  s.set(slot.Defense(), r.Defense);
-  s.set(slot.TotalStrength(), r.TotalStrength);
-  s.set(slot.Hair(), r.HairInt);
-  s.set(slot.HairColor(), r.HairColorString);
-  s.set(slot.Beard(), r.BeardInt);
-  s.set(slot.BeardColor(), r.BeardColorString);
-  s.set(slot.MeshInt(), r.MeshInt);
-  if (opponent) s.set(keys::CareerStageFighter, r.StageInt);
-  s.set(slot.ShortLength(), r.LongShortF);
-  s.set(slot.SpecialAttackLength(), int(r.SpecialAttacks.size()));
+  Writer set{out};
+  set(slot.CountryName(), r.CountryName);
+  set(slot.Name(), r.Name);
+  set(slot.Surname(), r.Surname);
+  set(slot.Age(), r.Age);
+  set(keys::FightStage, r.StageInt);
+  set(slot.Definition(), r.DefinitionInt);
+  set(keys::Arena, r.ArenaInt);
+  set(slot.Cloth(), r.ClothName);
+  set(slot.Skin(), r.SkinName);
+  set(slot.Height(), r.Height);
+  set(slot.Fat(), r.Fat);
+  set(slot.Muscle(), r.Muscle);
+  set(slot.Slim(), r.Slim);
+  set(slot.Health(), r.Health);
+  set(slot.Stamina(), r.Stamina);
+  set(slot.Power(), r.Power);
+  set(slot.Speed(), r.Speed);
+  set(slot.Defense(), r.Defense);
+  set(slot.TotalStrength(), r.TotalStrength);
+  set(slot.Hair(), r.HairInt);
+  set(slot.HairColor(), r.HairColorString);
+  set(slot.Beard(), r.BeardInt);
+  set(slot.BeardColor(), r.BeardColorString);
+  set(slot.MeshInt(), r.MeshInt);
+  if (opponent) set(keys::CareerStageFighter, r.StageInt);
+  set(slot.ShortLength(), r.LongShortF);
+  set(slot.SpecialAttackLength(), int(r.SpecialAttacks.size()));
   for (size_t i = 0; i < r.SpecialAttacks.size(); ++i)
-    s.set(slot.SpecialAttack(int(i)), r.SpecialAttacks[i]);
-  s.set(slot.PunchesOrKicks(), r.PunchesKicks);
+    set(slot.SpecialAttack(int(i)), r.SpecialAttacks[i]);
+  set(slot.PunchesOrKicks(), r.PunchesKicks);
 
   // Style flags in this order; a later set flag wins; with none set the keys stay as they are.
   const eng::BuiltKey<int> style[4] = {slot.StandardStyle(), slot.BoxerStyle(),
@@ -62,21 +73,32 @@ void writeSlot(const FighterRecord& r, eng::SavedKeys& s, const keys::FighterSlo
   const bool flags[3] = {r.StandardBool, r.BoxerBool, r.KickBoxerBool};
   for (int f = 0; f < 3; ++f) {
     if (!flags[f]) continue;
-    for (int k = 0; k < 4; ++k) s.set(style[k], k == f ? 1 : 0);
+    for (int k = 0; k < 4; ++k) set(style[k], k == f ? 1 : 0);
   }
 }
 
+struct StoreWriter : KeyWriter {
+  eng::SavedKeys& s;
+  explicit StoreWriter(eng::SavedKeys& store) : s(store) {}
+  void setInt(std::string_view k, int v) override { s.setInt(k, v); }
+  void setFloat(std::string_view k, float v) override { s.setFloat(k, v); }
+  void setText(std::string_view k, const std::string& v) override { s.setText(k, v); }
+};
+
 }  // namespace
 
-void handOver(FighterRecord& r, eng::SavedKeys& store, bool player1, bool player2) {
-  if (r.CareerBool && store.get(keys::SecondCareer) == 1) scaleForSecondCareer(r);
-  if (player2) writeSlot(r, store, keys::Enemy, true);
-  if (player1) writeSlot(r, store, keys::Player1, false);
+void handOver(FighterRecord& r, bool secondCareer, KeyWriter& out, bool player1, bool player2) {
+  if (r.CareerBool && secondCareer) scaleForSecondCareer(r);
+  if (player2) writeSlot(r, out, keys::Enemy, true);
+  if (player1) writeSlot(r, out, keys::Player1, false);
 }
 
-CareerFighter::CareerFighter() {
-  expose("CareerFight", &CareerFighter::CareerFight);
+void handOver(FighterRecord& r, eng::SavedKeys& store, bool player1, bool player2) {
+  StoreWriter out(store);
+  handOver(r, store.get(keys::SecondCareer) == 1, out, player1, player2);
 }
+
+CareerFighter::CareerFighter() { expose("CareerFight", &CareerFighter::CareerFight); }
 
 CareerFighter::CareerFighter(const FighterRecord& r) : CareerFighter() {
   static_cast<FighterRecord&>(*this) = r;

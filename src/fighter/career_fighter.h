@@ -4,6 +4,7 @@
 // the stage is open.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/behaviour.h"
@@ -22,23 +23,23 @@ struct FighterRecord {
   int DefinitionInt = 1;  // body normal map "Normals/BodyNormal" + n, 1..4
   std::string Name, Surname;  // the surname also names the template and built keys
   std::string Age;
-  std::string CountryName;  // flag sprite "Flags/" + name, in capitals
-  std::string SkinName;     // under "Skins/"
-  std::string ClothName;    // under "Cloth/"
-  int MeshInt = 0;          // body mesh; 0 the standard body
-  int Price = 0;            // gold, store fighters
-  int HairInt = 0;          // style, 0 none
+  std::string CountryName;      // flag sprite "Flags/" + name, in capitals
+  std::string SkinName;         // under "Skins/"
+  std::string ClothName;        // under "Cloth/"
+  int MeshInt = 0;              // body mesh; 0 the standard body
+  int Price = 0;                // gold, store fighters
+  int HairInt = 0;              // style, 0 none
   std::string HairColorString;  // "1".."11" or a colour word
   int BeardInt = 0;
   std::string BeardColorString;
   bool Player1Bool = false, Player2Bool = false;  // scene flags; the hand-over takes arguments
-  bool CareerBool = false;  // takes part in the second-career scaling
-  float LongShortF = 0;     // shorts length, 0 short .. 100 long
-  std::vector<int> SpecialAttacks;  // move codes, in order
+  bool CareerBool = false;                        // takes part in the second-career scaling
+  float LongShortF = 0;                           // shorts length, 0 short .. 100 long
+  std::vector<int> SpecialAttacks;                // move codes, in order
   float Height = 1;
   float Fat = 0, Muscle = 0, Slim = 0;  // blend weights 0..100
   float Health = 0, Stamina = 0, Power = 0, Speed = 0, Defense = 0;
-  float TotalStrength = 0;  // the five attributes' sum, set when the object starts
+  float TotalStrength = 0;              // the five attributes' sum, set when the object starts
   float SecondCareerTotalStrength = 0;  // target of the last second-career scaling
   float PunchesKicks = 0;  // punches-or-kicks bias: 0 Standard, -0.35 Boxing, 0.3 KickBoxing
   bool StandardBool = false, BoxerBool = false, KickBoxerBool = false;
@@ -70,8 +71,19 @@ class CareerFighter : public eng::Behaviour, public FighterRecord {
   void CareerFight();
 };
 
-// The hand-over without a scene object: scales `r` for a second career when due (the record
-// keeps the scaled values) and writes the chosen slots, in the order the readers expect.
+// Where a hand-over writes its keys, one at a time and in order: the saved keys, or a recorder.
+class KeyWriter {
+ public:
+  virtual ~KeyWriter() = default;
+  virtual void setInt(std::string_view key, int v) = 0;
+  virtual void setFloat(std::string_view key, float v) = 0;
+  virtual void setText(std::string_view key, const std::string& v) = 0;
+};
+
+// The hand-over without a scene object: scales `r` for a second career when `secondCareer` is
+// on (the record keeps the scaled values), then writes the opponent's slot, then the user's.
+void handOver(FighterRecord& r, bool secondCareer, KeyWriter& out, bool player1, bool player2);
+// The same into the saved keys, the second career as the key SecondCareer says.
 void handOver(FighterRecord& r, eng::SavedKeys& store, bool player1, bool player2);
 
 }  // namespace fighter

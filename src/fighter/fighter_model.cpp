@@ -73,8 +73,7 @@ FighterModel& buildFighterModel(eng::World& world, const std::string& name, eng:
   if (auto model = world.resources().get<eng::Model>(kModel))
     animator.setSkeleton(model->skeleton);
   else
-    eng::log::error("fighter model \"{}\" is missing; the fighter is drawn without a body",
-                    kModel);
+    eng::log::error("fighter model \"{}\" is missing; the fighter is drawn without a body", kModel);
   if (!controller.empty()) animator.setController(controller);
 
   auto& fm = root.add<FighterModel>();

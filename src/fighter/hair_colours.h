@@ -12,8 +12,7 @@ enum class ColourTable {
   Builder,     // the menus' model builder: digits "1".."11" and colour words
   SceneStart,  // the created-fighter dresser of menu scenes: no "11"/"white", "gray" as "7"
   FightSetup,  // the fight set-up: as the builder, but its brown is redder
-  // The creation screens' table is keyed by integer codes; add it here as another entry, with
-  // its rows in the table of hair_colours.cpp, when those screens move to this lookup.
+  Creation,    // the creation screens: digits "0".."10" only, 0 as 1, its own blonde and brown
 };
 
 struct HairColour {

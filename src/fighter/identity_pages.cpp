@@ -3,11 +3,14 @@
 #include <sstream>
 
 #include "fighter/identity_rules.h"
+#include "fight/setup_keys.h"
 #include "fighter/look_keys.h"
 #include "fighter/look_pages.h"
 #include "fighter/look_rules.h"
 #include "platform/animation/animator.h"
+#include "fighter/text_lookup.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/random.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/widgets.h"
@@ -194,6 +197,12 @@ void FightingStyleScript::apply() {
   for (size_t i = 0; i < list.size(); ++i) s.set(keys::PlayerSpecialAttack(int(i)), list[i]);
   s.set(keys::PlayerSpecialAttackLength, int(list.size()));
   eng::log::info("{}", row.name);
+  // Punch and kick damage scale by (1 - bias) and (1 + bias) in the fight.
+  if (BiasText)
+    BiasText->text = localized("style.punches", "Punches") + " " +
+                     eng::wholeText(100 * (1 - row.punchesOrKicks)) + "%   " +
+                     localized("style.kicks", "Kicks") + " " +
+                     eng::wholeText(100 * (1 + row.punchesOrKicks)) + "%";
   if (Preview && Preview->animator) {
     eng::Animator& a = *Preview->animator;
     if (a.hasParameter("Stances")) a.SetFloat("Stances", row.stance);

@@ -75,8 +75,9 @@ class FightingStyleScript : public eng::Behaviour {
   eng::Ref<eng::TextWidget> ButtonText;
   std::vector<eng::ObjectRef> ButtonNameText;  // one object per style, the shown one lit
   std::vector<int> SpecialAttacksStandard, SpecialAttacksBoxing, SpecialAttacksKickBoxing,
-      SpecialAttacksMuhayThai;  // move codes
-  eng::Ref<FighterModel> Preview;  // poses in the style's stance (may be empty)
+      SpecialAttacksMuhayThai;         // move codes
+  eng::Ref<FighterModel> Preview;      // poses in the style's stance (may be empty)
+  eng::Ref<eng::TextWidget> BiasText;  // the style's punch and kick strength (may be empty)
 
   void Start() override;
   void LeftSwap();

@@ -25,8 +25,8 @@ inline constexpr eng::IntKey ShortLength{"ShortLength"};  // blend-shape weight:
 inline constexpr eng::FloatKey BodyFat{"BodyFat"};
 inline constexpr eng::FloatKey BodyMuscle{"BodyMuscle"};
 inline constexpr eng::FloatKey BodySlim{"BodySlim"};
-// Height: the y scale (1.05 tallest .. 0.975, 0 not set) and the slider position 0-1 behind it.
-inline constexpr eng::FloatKey PlayerHeight{"PlayerHeight"};
+// Height: the slider position 0-1 behind the y scale PlayerHeight (1.05 tallest .. 0.975, 0 not
+// set), which is declared with the fight set-up's keys.
 inline constexpr eng::FloatKey PlayerScaleValue{"PlayerScaleValue"};
 
 // Identity: texts limited in characters (not bytes): names 10, age 2, typed country 12.
@@ -35,14 +35,10 @@ inline constexpr eng::TextKey PlayerName{"PlayerName"};
 inline constexpr eng::TextKey PlayerSurName{"PlayerSurName"};
 inline constexpr eng::TextKey CountryName{"CountryName"};
 
-// Fighting style: 0 Standard, 1 Boxing, 2 KickBoxing, 3 Muay Thai (the key is spelled so),
-// with one-hot flags, the punch-or-kick bias and the style's special-attack move codes.
+// Fighting style: 0 Standard, 1 Boxing, 2 KickBoxing, 3 Muay Thai (the key is spelled so), and
+// the style's special-attack move codes. The one-hot style flags and the punch-or-kick bias
+// that the fight reads are declared with the fight set-up's keys.
 inline constexpr eng::IntKey PlayerFightinStyleSawp{"PlayerFightinStyleSawp"};
-inline constexpr eng::IntKey PlayerStandardStyle{"PlayerStandardStyle"};
-inline constexpr eng::IntKey PlayerBoxerStyle{"PlayerBoxerStyle"};
-inline constexpr eng::IntKey PlayerKickBoxerStyle{"PlayerKickBoxerStyle"};
-inline constexpr eng::IntKey PlayerMaoThaiStyle{"PlayerMaoThaiStyle"};
-inline constexpr eng::FloatKey PlayerPunchesOrKicks{"PlayerPunchesOrKicks"};
 inline constexpr eng::IntKey PlayerSpecialAttackLength{"PlayerSpecialAttackLength"};
 // "PlayerSpecialAttack0", "PlayerSpecialAttack1", ...; readers go by the length key.
 inline eng::BuiltKey<int> PlayerSpecialAttack(int index) {

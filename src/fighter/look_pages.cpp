@@ -2,9 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "fight/setup_keys.h"
 #include "fighter/look_keys.h"
 #include "fighter/look_rules.h"
+#include "fighter/model_builder.h"  // the look's texture paths
 #include "fighter/shorts_items.h"
+#include "fighter/text_lookup.h"
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
 #include "platform/render/components.h"
@@ -37,6 +40,10 @@ void setBlend(const eng::Ref<FighterModel>& model, int shape, float weight) {
 }
 
 std::string ofMax(int n, int max) { return std::to_string(n) + " / " + std::to_string(max); }
+
+std::string lengthText(const ShortsLength& l) {
+  return localized(l.weight != 0 ? "custom.length.long" : "custom.length.short", l.label);
+}
 
 }  // namespace
 
@@ -151,7 +158,8 @@ void CustomBodyMorph::FatSlider(float v) {
   setBlend(PlayerMesh, 5, w);
   auto& s = world().store();
   s.set(keys::BodyFat, w);
-  setTexture(PlayerMesh, "Body", "_NormalMap", normalPath(normalMapForFat(w, s.get(keys::Normals))));
+  setTexture(PlayerMesh, "Body", "_NormalMap",
+             normalPath(normalMapForFat(w, s.get(keys::Normals))));
   showValue(FatText, eng::wholeText(w));
 }
 void CustomBodyMorph::MuscleSlider(float v) {
@@ -187,7 +195,7 @@ void HairBeardCustom::ColorSwitchFunc() {
     HairColorSetup = c->rgba;
     eng::log::info("{}", c->name);
   } else {
-    eng::log::info("Incorrect RandomHit Int!");
+    eng::log::info("{}", kUnknownColourLine);
   }
 }
 
@@ -196,7 +204,7 @@ void HairBeardCustom::ColorBeardSwitchFunc() {
     BeardColorSetup = c->rgba;
     eng::log::info("{}", c->name);
   } else {
-    eng::log::info("Incorrect RandomHit Int!");
+    eng::log::info("{}", kUnknownColourLine);
   }
 }
 
@@ -231,7 +239,7 @@ void HairBeardCustom::showLabels() {
   showValue(BeardText, styleText(BeardCounter, cycles::kBeardStyle.highest));
   auto colourName = [](int code) {
     auto c = creationColor(code);
-    return c ? std::string(c->name) : std::string("-");
+    return c ? localized("color." + std::to_string(code), c->name) : std::string("-");
   };
   showValue(HairColorText, colourName(ColorSwitchInt));
   showValue(BeardColorText, colourName(ColorBeardSwitchInt));
@@ -264,7 +272,9 @@ void HairBeardCustom::hairColorStep(int to) {
   }
   showLabels();
 }
-void HairBeardCustom::HairColorSwapLeft() { hairColorStep(cycles::kHairColor.left(ColorSwitchInt)); }
+void HairBeardCustom::HairColorSwapLeft() {
+  hairColorStep(cycles::kHairColor.left(ColorSwitchInt));
+}
 void HairBeardCustom::HairColorSwapRight() {
   hairColorStep(cycles::kHairColor.right(ColorSwitchInt));
 }
@@ -320,7 +330,7 @@ void ClothesTattosCustom::Start() {
   if (PlayerMesh)
     if (eng::MeshRenderer* body = PlayerMesh->bodyMesh(0))
       body->SetBlendShapeWeight(8, float(s.get(keys::ShortLength)));
-  showValue(ShortText, s.get(keys::ShortLength) >= 50 ? "LONG" : "SHORT");
+  showValue(ShortText, lengthText(shortsLengthFor(s.get(keys::ShortLength) >= 50 ? 1 : 0)));
 }
 
 void ClothesTattosCustom::showCloth(const std::string& name) {
@@ -341,7 +351,7 @@ void ClothesTattosCustom::ShortSwapLeft() {
   ++ShortLengthInt;
   ShortsLength l = shortsLengthFor(ShortLengthInt);
   world().store().set(keys::ShortLength, l.weight);
-  showValue(ShortText, l.label);
+  showValue(ShortText, lengthText(l));
   if (PlayerMesh)
     if (eng::MeshRenderer* body = PlayerMesh->bodyMesh(0))
       body->SetBlendShapeWeight(8, float(l.weight));
@@ -390,8 +400,8 @@ void CustomSwapping::ShowPage(int page) {
 }
 
 void CustomSwapping::show() {
-  const eng::ObjectRef* pages[] = {&PlayerInfoGO,      &BodySkinGO,       &BodyMorphGO,
-                                   &HairBeardGO,       &ShortsAndGlovesGO, &FightingStylesGO};
+  const eng::ObjectRef* pages[] = {&PlayerInfoGO, &BodySkinGO,        &BodyMorphGO,
+                                   &HairBeardGO,  &ShortsAndGlovesGO, &FightingStylesGO};
   for (auto* p : pages) p->setActive(false);
   if (counter >= 1 && counter <= 6) pages[counter - 1]->setActive(true);
   for (size_t i = 0; i < Tabs.size(); ++i)

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "fighter/hair_colours.h"
+
 namespace fighter {
 
 // One wrap-around chooser: a left step at or below `lowest` lands on `leftWrap`, a right step
@@ -31,13 +33,9 @@ inline constexpr Cycle kTattoo{0, 7, 7, 0};
 inline constexpr Cycle kLookPages{2, 4, 4, 2};
 }  // namespace cycles
 
-// A colour of the creation screens' hair and beard table (codes 0 to 10), with its name.
-struct NamedColor {
-  const char* name;
-  glm::vec4 rgba;
-};
-// Nothing for a code outside the table (the caller keeps its previous colour).
-std::optional<NamedColor> creationColor(int code);
+// A colour of the creation screens' hair and beard table (codes 0 to 10), with its name;
+// nothing for a code outside the table (the caller keeps its previous colour).
+std::optional<HairColour> creationColor(int code);
 
 // Height slider v (0..1) to the y scale: 1.05 at 0 down to 0.975 at 1.
 inline float heightScale(float v) { return 1.05f - 0.075f * v; }
@@ -58,11 +56,8 @@ inline ShortsLength shortsLengthFor(int presses) {
   return presses % 2 != 0 ? ShortsLength{100, "LONG"} : ShortsLength{0, "SHORT"};
 }
 
-// Resource paths of the look.
-std::string skinPath(int skin);          // "Skins/Skin3"
-std::string normalPath(int definition);  // "Normals/BodyNormal1"
-std::string tattooPath(int tattoo);      // "Tattoos/Tattoo0"
-std::string clothPath(const std::string& cloth);  // "Cloth/MT63", "Cloth/Cloth1" when empty
-std::string flagPath(const std::string& country);  // "Flags/USA"
+// The flag sprite of a country: "Flags/USA". (The look's texture paths are with the model
+// builder.)
+std::string flagPath(const std::string& country);
 
 }  // namespace fighter

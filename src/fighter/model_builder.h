@@ -54,10 +54,10 @@ class CreatePrefabPlayer : public eng::Behaviour {
   BEHAVIOUR_NAME(CreatePrefabPlayer)
   CreatePrefabPlayer();
   eng::Ref<FighterModel> Player1, Player2;  // the two models (player 2 may be absent)
-  bool TrainingBool = false;       // a model without hair, beard and body shape (code 99)
-  bool YourPlayerOnStart = false;  // dress the created fighter when the scene starts
-  std::string ColorSwitchString;   // the colour key looked up last
-  glm::vec4 HairColorSetup{0};     // the colour found last; transparent black before any
+  bool TrainingBool = false;                // a model without hair, beard and body shape (code 99)
+  bool YourPlayerOnStart = false;           // dress the created fighter when the scene starts
+  std::string ColorSwitchString;            // the colour key looked up last
+  glm::vec4 HairColorSetup{0};              // the colour found last; transparent black before any
 
   // Dresses by build code: 99 only with player1 true, 100 only with it false, 101 only with it
   // true; other codes and combinations do nothing. `playerName` is not used.

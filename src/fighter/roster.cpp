@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/data_error.h"
+#include "platform/core/number_text.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 
@@ -22,9 +23,13 @@ struct Reader {
   [[noreturn]] void fail(const std::string& field, const std::string& why) const {
     throw eng::DataError(file, field, why);
   }
+  static std::string join(const std::string& field, const char* name) {
+    return field.empty() ? std::string(name) : field + "." + name;
+  }
   const json& member(const json& o, const std::string& field, const char* name) const {
+    if (!o.is_object()) fail(field, "must be an object");
     auto it = o.find(name);
-    if (it == o.end()) fail(field + "." + name, "is missing");
+    if (it == o.end()) fail(join(field, name), "is missing");
     return *it;
   }
   std::string text(const json& o, const std::string& field, const char* name) const {
@@ -37,18 +42,17 @@ struct Reader {
     if (!v.is_number_integer()) fail(field + "." + name, "must be a whole number");
     long long n = v.get<long long>();
     if (n < lo || n > hi)
-      fail(field + "." + name, "must lie between " + std::to_string(lo) + " and " +
-                                   std::to_string(hi));
+      fail(field + "." + name,
+           "must lie between " + std::to_string(lo) + " and " + std::to_string(hi));
     return int(n);
   }
-  float real(const json& o, const std::string& field, const char* name, float lo,
-             float hi) const {
+  float real(const json& o, const std::string& field, const char* name, float lo, float hi) const {
     const json& v = member(o, field, name);
     if (!v.is_number()) fail(field + "." + name, "must be a number");
     double d = v.get<double>();
     if (!(d >= lo && d <= hi))
-      fail(field + "." + name, "must lie between " + std::to_string(lo) + " and " +
-                                   std::to_string(hi));
+      fail(field + "." + name,
+           "must lie between " + eng::shortestText(lo) + " and " + eng::shortestText(hi));
     return float(d);
   }
 
@@ -103,7 +107,6 @@ struct Reader {
         fail(f, "must be a special move code 30 to 40");
       r.SpecialAttacks.push_back(m.get<int>());
     }
-    r.CareerBool = true;  // every roster fighter takes part in a second career
     return r;
   }
 
@@ -124,8 +127,8 @@ struct Reader {
   }
   void size(const std::vector<int>& l, const std::string& field, size_t want) const {
     if (l.size() != want)
-      fail(field, "must hold " + std::to_string(want) + " fighters, not " +
-                      std::to_string(l.size()));
+      fail(field,
+           "must hold " + std::to_string(want) + " fighters, not " + std::to_string(l.size()));
   }
   void atLeast(const std::vector<int>& l, const std::string& field, size_t want) const {
     if (l.size() < want)
@@ -167,7 +170,7 @@ Roster parseRoster(const std::string& text, const std::string& file) {
   }
 
   auto listAt = [&](const json& o, const char* name, const std::string& field) {
-    return rd.list(r, rd.member(o, field, name), field.empty() ? name : field + "." + name);
+    return rd.list(r, rd.member(o, field, name), Reader::join(field, name));
   };
   r.career = listAt(doc, "career", "");
   rd.size(r.career, "career", kCareerStages);
@@ -176,6 +179,8 @@ Roster parseRoster(const std::string& text, const std::string& file) {
       rd.fail("career[" + std::to_string(s) + "]",
               "\"" + r.at(r.career[size_t(s)]).Surname + "\" belongs to stage " +
                   std::to_string(r.at(r.career[size_t(s)]).StageInt));
+  // The career's own fighters are the ones a second career scales.
+  for (int i : r.career) r.fighters[size_t(i)].CareerBool = true;
 
   r.quickFight = listAt(doc, "quickFight", "");
   rd.size(r.quickFight, "quickFight", kQuickFightSize);

@@ -19,8 +19,8 @@ class World;
 namespace fighter {
 
 // Sizes the screens rely on.
-inline constexpr int kCareerStages = 140;    // stage fights 0..139; the career ends at 140
-inline constexpr int kTitleStage = 69;       // the title fight
+inline constexpr int kCareerStages = 140;  // stage fights 0..139; the career ends at 140
+inline constexpr int kTitleStage = 69;     // the title fight
 inline constexpr int kQuickFightSize = 61;
 inline constexpr int kQuickFightLegendsFrom = 42;  // positions 42..60 are legends
 inline constexpr int kLeagueSize = 16;
@@ -34,7 +34,7 @@ inline constexpr int kTournamentPoolMin = 9;
 inline constexpr std::array<int, kTiers> kChallengeOpponents{2, 3, 3, 2};
 
 struct Roster {
-  std::string file;                    // where it came from, for messages
+  std::string file;                     // where it came from, for messages
   std::vector<FighterRecord> fighters;  // distinct surnames
   // Positions into `fighters`.
   std::vector<int> career;  // by stage: career[s].StageInt == s

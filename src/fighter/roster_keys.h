@@ -32,11 +32,11 @@ class FighterSlot {
   eng::BuiltKey<float> Speed() const { return real("Speed"); }
   eng::BuiltKey<float> Defense() const { return real("Defense"); }
   eng::BuiltKey<float> TotalStrength() const { return real("TotalStrength"); }
-  eng::BuiltKey<int> Hair() const { return integer("Hair"); }  // style, 0 none
+  eng::BuiltKey<int> Hair() const { return integer("Hair"); }                 // style, 0 none
   eng::BuiltKey<std::string> HairColor() const { return text("HairColor"); }  // digit or word
   eng::BuiltKey<int> Beard() const { return integer("Beard"); }
   eng::BuiltKey<std::string> BeardColor() const { return text("BeardColor"); }
-  eng::BuiltKey<int> MeshInt() const { return integer("MeshInt"); }  // 0 the standard body
+  eng::BuiltKey<int> MeshInt() const { return integer("MeshInt"); }         // 0 the standard body
   eng::BuiltKey<float> ShortLength() const { return real("ShortLength"); }  // 0 short..100 long
   // Readers go by the length: entries of an earlier, longer list are never removed.
   eng::BuiltKey<int> SpecialAttackLength() const { return integer("SpecialAttackLength"); }

@@ -16,3 +16,11 @@ inline constexpr eng::IntKey DefencePoints{"DefencePoints"};
 inline constexpr eng::IntKey SpeedPoints{"SpeedPoints"};
 
 }  // namespace keys
+
+namespace keys {
+
+// Written 0 by the gym's training entry; nothing reads them.
+inline constexpr eng::IntKey TrainingPunchingBag{"TrainingPunchingBag"};
+inline constexpr eng::IntKey TrainingSparring{"TrainingSparring"};
+
+}  // namespace keys

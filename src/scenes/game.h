@@ -9,6 +9,12 @@ const eng::GameSetup& setup();
 // Scene builders, one per scene.
 void registerStartScene();
 void registerMainMenu();
+void registerQuickFightSelection();
+void registerStore();
 void registerSharedTemplates();
+void registerFightScene();
+void registerLeague();
+void registerLeagueSelection();
+void registerTournament();
 
 }  // namespace game

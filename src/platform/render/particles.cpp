@@ -81,9 +81,10 @@ void ParticleSystem::advance(float dt) {
     Random& r = Random::cosmetic();
     glm::vec3 centre = object().position();
     for (; emitCarry_ >= 1; emitCarry_ -= 1)
-      emit(centre + glm::vec3(r.range(-emitHalf_.x, emitHalf_.x), r.range(-emitHalf_.y, emitHalf_.y),
-                              r.range(-emitHalf_.z, emitHalf_.z)),
-           emitDir_);
+      emit(
+          centre + glm::vec3(r.range(-emitHalf_.x, emitHalf_.x), r.range(-emitHalf_.y, emitHalf_.y),
+                             r.range(-emitHalf_.z, emitHalf_.z)),
+          emitDir_);
   }
   float keep = std::max(0.0f, 1 - look.drag * dt);
   for (Particle& p : particles_) {
@@ -160,7 +161,8 @@ void ParticleSystem::draw(const CameraDesc& camera, FrameDesc& frame) {
         lo = glm::min(lo, corner);
         hi = glm::max(hi, corner);
       }
-      float u0 = float(p->cell % cols) / float(cols), v0 = float(p->cell / cols % rows) / float(rows);
+      float u0 = float(p->cell % cols) / float(cols),
+            v0 = float(p->cell / cols % rows) / float(rows);
       float u1 = u0 + 1.0f / float(cols), v1 = v0 + 1.0f / float(rows);
       mesh_.uvs.insert(mesh_.uvs.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
       // Both windings would do: see-through surfaces are drawn from both sides.

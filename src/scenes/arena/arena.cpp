@@ -4,6 +4,7 @@
 
 #include "career/small_behaviours.h"
 #include "platform/animation/animator.h"
+#include "platform/core/data_error.h"
 #include "platform/core/log.h"
 #include "platform/render/components.h"
 #include "platform/render/model.h"
@@ -28,28 +29,63 @@ struct ArenaSpec {
   const char* ring;
   glm::vec3 ambient;
   LightSpec key, rim;
-  int spots;
+  int spots;  // each light costs on every lit pixel: one or two
   glm::vec3 spotColor;
   float spotIntensity;
   float excitement;
 };
 
 const ArenaSpec kArenas[] = {
-    {"GymArena", "Models/Gym", "Models/Ring", {0.46f, 0.46f, 0.48f},
-     {{1.0f, 0.95f, 0.86f}, 1.45f, {0.55f, -0.7f, 0.38f}},
-     {{0.62f, 0.76f, 1.0f}, 0.35f, {-0.5f, -0.35f, -0.6f}}, 1, {1.0f, 0.93f, 0.82f}, 0.45f, 0},
-    {"SmallArena", "Models/HallSmall", "Models/Ring", {0.3f, 0.29f, 0.33f},
-     {{1.0f, 0.88f, 0.74f}, 1.45f, {0.3f, -1.0f, 0.42f}},
-     {{0.45f, 0.6f, 1.0f}, 0.5f, {-0.45f, -0.55f, -0.6f}}, 2, {1.0f, 0.9f, 0.78f}, 0.9f, 0.3f},
-    {"MediumArena", "Models/HallMedium", "Models/Ring", {0.22f, 0.22f, 0.28f},
-     {{1.0f, 0.87f, 0.72f}, 1.55f, {0.3f, -1.0f, 0.42f}},
-     {{0.42f, 0.58f, 1.0f}, 0.6f, {-0.45f, -0.55f, -0.6f}}, 2, {1.0f, 0.9f, 0.78f}, 1.2f, 0.45f},
-    {"BigArena", "Models/HallBig", "Models/Ring", {0.15f, 0.15f, 0.21f},
-     {{1.0f, 0.86f, 0.7f}, 1.65f, {0.3f, -1.0f, 0.42f}},
-     {{0.4f, 0.56f, 1.0f}, 0.7f, {-0.45f, -0.55f, -0.6f}}, 2, {1.0f, 0.9f, 0.8f}, 1.5f, 0.6f},
-    {"ChallangeRing", "Models/ChallengeRing", "Models/ChallengeRing", {0.17f, 0.15f, 0.15f},
-     {{1.0f, 0.8f, 0.56f}, 1.6f, {-0.25f, -1.0f, 0.35f}},
-     {{0.4f, 0.5f, 0.95f}, 0.55f, {0.5f, -0.5f, -0.6f}}, 1, {1.0f, 0.82f, 0.6f}, 1.1f, 0.5f},
+    {"GymArena",
+     "Models/Gym",
+     "Models/Ring",
+     {0.46f, 0.46f, 0.48f},
+     {{1.0f, 0.95f, 0.86f}, 1.2f, {0.55f, -0.7f, 0.38f}},
+     {{0.62f, 0.76f, 1.0f}, 0.35f, {-0.5f, -0.35f, -0.6f}},
+     1,
+     {1.0f, 0.93f, 0.82f},
+     0.45f,
+     0},
+    {"SmallArena",
+     "Models/HallSmall",
+     "Models/Ring",
+     {0.3f, 0.29f, 0.33f},
+     {{1.0f, 0.88f, 0.74f}, 0.9f, {0.3f, -1.0f, 0.42f}},
+     {{0.45f, 0.6f, 1.0f}, 0.5f, {-0.45f, -0.55f, -0.6f}},
+     1,
+     {1.0f, 0.9f, 0.78f},
+     1.1f,
+     0.3f},
+    {"MediumArena",
+     "Models/HallMedium",
+     "Models/Ring",
+     {0.22f, 0.22f, 0.28f},
+     {{1.0f, 0.87f, 0.72f}, 0.9f, {0.3f, -1.0f, 0.42f}},
+     {{0.42f, 0.58f, 1.0f}, 0.6f, {-0.45f, -0.55f, -0.6f}},
+     1,
+     {1.0f, 0.9f, 0.78f},
+     1.35f,
+     0.45f},
+    {"BigArena",
+     "Models/HallBig",
+     "Models/Ring",
+     {0.15f, 0.15f, 0.21f},
+     {{1.0f, 0.86f, 0.7f}, 0.9f, {0.3f, -1.0f, 0.42f}},
+     {{0.4f, 0.56f, 1.0f}, 0.7f, {-0.45f, -0.55f, -0.6f}},
+     1,
+     {1.0f, 0.9f, 0.8f},
+     1.6f,
+     0.6f},
+    {"ChallangeRing",
+     "Models/ChallengeRing",
+     "Models/ChallengeRing",
+     {0.17f, 0.15f, 0.15f},
+     {{1.0f, 0.8f, 0.56f}, 0.9f, {-0.25f, -1.0f, 0.35f}},
+     {{0.4f, 0.5f, 0.95f}, 0.55f, {0.5f, -0.5f, -0.6f}},
+     1,
+     {1.0f, 0.82f, 0.6f},
+     1.1f,
+     0.5f},
 };
 
 const ArenaSpec& specOf(int arena) {
@@ -111,7 +147,7 @@ void buildLights(eng::World& w, eng::Object& root, const ArenaSpec& s) {
     auto& l = light(w, lights, i ? "SpotLight2" : "SpotLight1", Kind::Spot, at,
                     glm::vec3(0, kCanvasY, 0) - at, s.spotColor, s.spotIntensity);
     l.range = 14;
-    l.spotAngle = 72;
+    l.spotAngle = 52;  // a pool on the canvas that falls off towards the ropes
   }
   eng::renderSettings(w).ambient = s.ambient;
 }
@@ -127,8 +163,14 @@ void buildCoach(eng::World& w, eng::Object& root) {
   auto& body = coach.add<eng::MeshRenderer>();
   body.setModel("Models/Fighter", "Body");
   if (body.model) anim.setSkeleton(body.model->skeleton);
-  anim.setController("Coach");
+  try {
+    anim.setController("Coach");
+  } catch (const eng::DataError& e) {
+    // A damaged coach animation leaves the coach standing; the fight goes on.
+    eng::log::error("the corner coach stands still: {}", e.what());
+  }
   body.animator = &anim;
+  body.castShadows = false;  // outside the ropes, where the shadow map spends no texels
   body.setColor("_Color", {0.16f, 0.17f, 0.2f, 1}, 1);  // tracksuit shorts
   body.setColor("_Color", {0.1f, 0.1f, 0.11f, 1}, 2);   // mitts
   eng::Object& hair = w.create("CoachHair", &coach);
@@ -136,6 +178,7 @@ void buildCoach(eng::World& w, eng::Object& root) {
   h.setModel("Models/Fighter", "Hair3");
   h.setColor("_Color", {0.35f, 0.33f, 0.3f, 1});  // greying
   h.animator = &anim;
+  h.castShadows = false;
   auto& script = coach.add<career::CoachScript>();
   script.animator = &anim;
   script.setEnabled(false);  // the bell switches it on
@@ -159,19 +202,20 @@ eng::Object& buildArena(eng::World& w, int arena) {
   }
   const ArenaSpec& s = specOf(arena);
   eng::Object& root = w.create(s.root);
+  // Drawn in the order made: the ring and the crowd hide much of the hall behind them.
   buildRing(w, root, s.ring);
-  auto& hall = meshChild(w, root, "Hall", s.hall, "Hall", false, arena == kGym);
-  buildLights(w, root, s);
-
   eng::Object& crowd = w.create("Crowd", &root);
-  if (hall.model) {
-    std::vector<Seat> seats = seatsOf(*hall.model);
+  eng::registerModelLoader();
+  if (auto hallModel = w.resources().get<eng::Model>(s.hall)) {
+    std::vector<Seat> seats = seatsOf(*hallModel);
     if (!seats.empty()) {
       auto& motion = crowd.add<CrowdMotion>();
       motion.excitement = s.excitement;
       motion.fill(seats);
     }
   }
+  meshChild(w, root, "Hall", s.hall, "Hall", false, arena == kGym);
+  buildLights(w, root, s);
   buildCoach(w, root);
   eng::Object& carrier = w.create("RingCardCarrier", &root);
   carrier.setPosition({-5.2f, 0, 5.2f});

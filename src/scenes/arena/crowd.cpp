@@ -57,15 +57,17 @@ void CrowdMotion::fill(const std::vector<Seat>& seats) {
     f.nextChange = r.range(0.5f, 6.0f);
     fans_.push_back(f);
   }
-  for (int band = 0; band < kBands; ++band)
+  // Brightest (nearest) band first, so the nearer cards hide the farther from the depth test.
+  for (int band = kBands - 1; band >= 0; --band)
     for (int cell = 0; cell < kCells; ++cell) {
-      eng::Object& o = world().create("Fans" + std::to_string(band) + "_" + std::to_string(cell), &object());
+      eng::Object& o =
+          world().create("Fans" + std::to_string(band) + "_" + std::to_string(cell), &object());
       auto& mr = o.add<eng::MeshRenderer>();
       mr.setModel("Models/CrowdFigure", "Fan" + std::to_string(cell));
       mr.castShadows = false;
       mr.receiveShadows = false;
-      // Lit from the ring: the darkest band keeps a little light to stay readable.
-      float l = 0.22f + 0.78f * (float(band) + 0.5f) / kBands;
+      // Lit as their seats are; the darkest band keeps a little light to stay readable.
+      float l = 0.1f + 0.9f * (float(band) + 0.5f) / kBands;
       mr.setColor("_Color", {l, l, l * 1.04f, 1});
       renderers_[size_t(band * kCells + cell)] = &mr;
     }
@@ -95,11 +97,16 @@ void CrowdMotion::place() {
   if (eng::Camera* cam = eng::Camera::main(world())) eye = cam->object().position();
   glm::mat4 toLocal = glm::inverse(object().worldMatrix());
   eye = glm::vec3(toLocal * glm::vec4(eye, 1));
-  for (const Fan& f : fans_) {
+  // Near to far, for the same reason.
+  order_.resize(fans_.size());
+  for (size_t i = 0; i < fans_.size(); ++i) order_[i] = {glm::length(fans_[i].feet - eye), i};
+  std::sort(order_.begin(), order_.end());
+  for (const auto& [distance, index] : order_) {
+    const Fan& f = fans_[index];
     // A hop when cheering, a sway otherwise.
     float beat = std::sin(f.phase + time_ * f.rate * 2 * kPi);
-    float lift = f.pose == 1 || f.pose == 2 ? (0.05f + 0.1f * excitement) * std::abs(beat)
-                                            : 0.015f * beat;
+    float lift =
+        f.pose == 1 || f.pose == 2 ? (0.05f + 0.1f * excitement) * std::abs(beat) : 0.015f * beat;
     glm::vec3 look = eye - f.feet;
     float yaw = std::atan2(look.x, look.z);
     glm::mat4 m = glm::translate(glm::mat4(1), f.feet + glm::vec3(0, lift, 0));

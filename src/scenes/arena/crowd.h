@@ -4,6 +4,7 @@
 // often and higher as `excitement` grows.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/components.h"
@@ -39,6 +40,7 @@ class CrowdMotion : public eng::Behaviour {
   void place();
   std::vector<Fan> fans_;
   std::vector<eng::Ref<eng::MeshRenderer>> renderers_;  // band x 16 cells
+  std::vector<std::pair<float, size_t>> order_;         // distance to the camera, fan
   float time_ = 0;
 };
 

@@ -22,7 +22,7 @@ void setUp(eng::World& world, Kind kind, eng::ParticleLook& l) {
       l.color = {0.9f, 0.95f, 1.0f, 0.85f};
       l.glossiness = 0.9f;
       l.lifetime = {0.45f, 0.8f};
-      l.size = {0.025f, 0.06f};
+      l.size = {0.06f, 0.13f};  // the picture's drop fills half of it
       l.endSize = 0.6f;
       l.speed = {1.6f, 3.6f};
       l.spread = 38;
@@ -36,7 +36,7 @@ void setUp(eng::World& world, Kind kind, eng::ParticleLook& l) {
       l.color = {0.75f, 0.05f, 0.05f, 0.95f};
       l.glossiness = 0.7f;
       l.lifetime = {0.5f, 0.9f};
-      l.size = {0.025f, 0.055f};
+      l.size = {0.06f, 0.12f};
       l.endSize = 0.7f;
       l.speed = {1.2f, 3.0f};
       l.spread = 32;
@@ -50,17 +50,18 @@ void setUp(eng::World& world, Kind kind, eng::ParticleLook& l) {
       l.glossiness = 0.35f;
       l.lifetime = {5.5f, 8.0f};
       l.size = {0.06f, 0.1f};
-      l.speed = {0.1f, 0.8f};
-      l.spread = 180;
-      l.gravity = 0.9f;
-      l.drag = 0.9f;
+      l.speed = {0.3f, 1.8f};  // blown up out of the rig, then drifting down
+      l.spread = 75;
+      l.gravity = 1.6f;
+      l.drag = 0.8f;
       l.spin = 540;
       l.tumble = true;
       l.floorY = kCanvasY + 0.01f;
       l.maxParticles = 2500;
       break;
     case Kind::Fireworks:
-      for (int i = 0; i < 9; ++i) l.frames.push_back(res.image("FireWorks/Fire" + std::to_string(i)));
+      for (int i = 0; i < 9; ++i)
+        l.frames.push_back(res.image("FireWorks/Fire" + std::to_string(i)));
       l.shader = "additive";
       l.lifetime = {1.8f, 1.8f};  // nine pictures, a fifth of a second each
       l.size = {3.5f, 6.5f};
@@ -79,9 +80,9 @@ eng::ParticleSystem& system(eng::World& world, Kind kind) {
   eng::Object& o = world.create(name, &root);
   auto& p = o.add<eng::ParticleSystem>();
   setUp(world, kind, p.look);
-  if (kind == Kind::Confetti) o.setPosition({0, 7.5f, 0});
+  if (kind == Kind::Confetti) o.setPosition({0, 4.2f, 0});
   if (kind == Kind::Fireworks) {
-    o.setPosition({0, 10, 0});
+    o.setPosition({0, 7, 0});
     o.add<career::FireWorks>().setEnabled(false);  // its sound only: the pictures play here
   }
   return p;
@@ -105,12 +106,12 @@ void burstBlood(eng::World& world, glm::vec3 at, glm::vec3 dir) {
 }
 
 void startConfetti(eng::World& world, float seconds) {
-  system(world, Kind::Confetti).play(seconds, 320, {4.2f, 0.6f, 4.2f}, {0, -1, 0});
+  system(world, Kind::Confetti).play(seconds, 320, {4.2f, 0.6f, 4.2f}, {0, 1, 0});
 }
 
 void startFireworks(eng::World& world, float seconds) {
   auto& p = system(world, Kind::Fireworks);
-  p.play(seconds, 3.5f, {9, 2.5f, 9}, {0, 1, 0});
+  p.play(seconds, 3.5f, {10, 1.5f, 10}, {0, 1, 0});
   if (auto* f = p.object().get<career::FireWorks>()) f->PlayFireWorksSound();
 }
 

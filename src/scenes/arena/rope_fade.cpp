@@ -22,6 +22,9 @@ void RopeFader::Update() {
     auto* mr = s.ropes.get();
     if (!mr) continue;
     float a = ropeOpacity(eye, s.outward, ropeHalf);
+    // Nearly gone is gone: a side at the lens would only blur across the picture, and
+    // blending it over so much of the screen is dear.
+    mr->enabled = a >= kHideBelow;
     for (auto& m : mr->materials) {
       m.shader = a < 0.999f ? "transparent" : "lit";
       glm::vec4 c = m.colors.count("_Color") ? m.colors["_Color"] : glm::vec4(1);
@@ -29,7 +32,7 @@ void RopeFader::Update() {
       m.colors["_Color"] = c;
     }
     // A faded side no longer throws its shadow across the canvas.
-    mr->castShadows = a > 0.5f;
+    mr->castShadows = a > 0.999f;
   }
 }
 

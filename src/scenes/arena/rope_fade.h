@@ -1,5 +1,5 @@
 // Keeps the ropes out of the way of the camera: the side of ropes between the camera and the
-// fighters fades as the camera comes near it or passes outside it.
+// fighters fades as the camera comes near it, and is not drawn once the camera reaches it.
 #pragma once
 #include <vector>
 
@@ -22,6 +22,7 @@ class RopeFader : public eng::Behaviour {
   };
   std::vector<Side> sides;
   float ropeHalf = 3.6f;
+  static constexpr float kHideBelow = 0.3f;  // opacity under which a side is not drawn
   void Update() override;
 };
 

@@ -2,9 +2,14 @@
 #include "career/options.h"
 #include "career/scene_loaders.h"
 #include "career/small_behaviours.h"
+#include "career/store_players.h"
+#include "fighter/fighter_model.h"
 #include "fighter/look_keys.h"
+#include "fighter/model_builder.h"
 #include "platform/render/components.h"
 #include "scenes/game.h"
+#include "scenes/kit/backdrop.h"
+#include "scenes/kit/gold_display.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/menus/options_panel.h"
@@ -45,6 +50,7 @@ Loaders makeLoaders(eng::Object& logic, const kit::LoadingScreen& loading,
   auto& league = logic.add<career::LoadMenuScene>();
   league.ChampionBool = true;
   league.ChampionBorder = &refusal;
+  league.ownedStoreFighters = career::ownedStoreFighterCount;
   auto& selection = logic.add<career::LoadLevel>();
   selection.SelectionSceneBool = true;
   for (career::LoaderBase* l : std::initializer_list<career::LoaderBase*>{&menu, &league, &selection}) {
@@ -138,26 +144,27 @@ void buildFirstTimeWelcome(eng::World& w, eng::Object& root, career::LoadMenuSce
 void registerMainMenu() {
   eng::World::registerScene("MainMenu", {[](eng::Preload& p) {
                                            p.textures = {"UI/MenuBackdrop", "UI/Loading"};
+                                           p.models = {"Models/Fighter"};
                                            p.sounds = {"Music/MenuLoop", "Sounds/Click"};
                                          },
                                          [](eng::World& w) {
     auto& logic = w.create("MenuLogic");
     logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
-    auto& camObj = w.create("Main Camera");
-    camObj.setPosition({0, 1.5f, -4});
-    auto& cam = camObj.add<eng::Camera>();
-    cam.background = {0.03f, 0.03f, 0.04f, 1};
+    // The created fighter in his stance on the right, lit in front of the backdrop (which is
+    // part of the 3D scene: interface images would draw over the fighter).
+    kit::menuStage(w, {0, 1.05f, -3.6f}, {0, 0.82f, 0}, 40);
+    auto& you = fighter::buildFighterModel(w, "YourFighter", nullptr, "Player1Selection");
+    you.object().setPosition({0.75f, 0.1f, 0});
+    you.object().setRotation(eng::yawRotation(196));
+    logic.add<fighter::GenerateYourPlayer>().Player1 = &you;
 
     auto& root = kit::canvas(w, "Canvas");
-    auto& backdrop = kit::fill(root, "Backdrop");
-    auto& bg = backdrop.add<eng::ImageWidget>();
-    bg.setSprite("UI/MenuBackdrop");
-    bg.raycastTarget = false;
-    bg.preserveAspect = false;
 
     auto& title = kit::image(root, "Title", at(0, 1, kit::theme::kMargin, -18, 330, 129, 0, 1),
                              {1, 1, 1, 1}, "UI/TitleLogo");
     title.preserveAspect = true;
+
+    kit::goldDisplay(root);
 
     auto loading = kit::loadingScreen(w);
     auto& refusal = buildLeagueRefusal(root);

@@ -1,0 +1,256 @@
+#include "fight/replay_script.h"
+
+#include <algorithm>
+
+#include "fight/ai.h"
+#include "fight/fight_sounds.h"
+#include "fight/health_script.h"
+#include "fight/input_script.h"
+#include "fight/player_movement.h"
+#include "fight/setup_keys.h"
+#include "fight/start_script.h"
+#include "fight/touch_script.h"
+#include "fight/win_script.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/world.h"
+#include "platform/store/saved_keys.h"
+
+namespace fight {
+
+namespace rules {
+
+bool isTitleFight(int lastScene, int careerStage, int tournamentStage, int playOffStage) {
+  switch (static_cast<Mode>(lastScene)) {
+    case Mode::Career:
+      return careerStage >= 69 && careerStage <= 139 && (careerStage - 69) % 7 == 0;
+    case Mode::Tournament: return tournamentStage == 2;
+    case Mode::PlayOffs: return playOffStage == 3;
+    default: return false;
+  }
+}
+
+const char* replayCounterOperation(int code) {
+  static const char* const kOps[] = {
+      "SuperJabCounter",      "SuperHookCounter",      "SuperUppercutCounter",
+      "HardKick1Counter",     "HardKick2Counter",      "HardKick3Counter",
+      "SuperMidKickCounter",  "SuperFrontKickCounter", "SuperJumpKickCounter",
+      "SuperCissorKickCounter", "SuperJumpStitchCounter"};
+  return code >= 30 && code <= 40 ? kOps[code - 30] : nullptr;
+}
+
+}  // namespace rules
+
+namespace {
+template <class T>
+T* on(const eng::ObjectRef& o) {
+  return o ? o->get<T>() : nullptr;
+}
+eng::Animator* animOf(const eng::ObjectRef& f) {
+  auto* in = on<InputScript>(f);
+  if (in && in->PlayerAnim) return in->PlayerAnim.get();
+  return on<eng::Animator>(f);
+}
+void setBoth(const eng::ObjectRef& a, const eng::ObjectRef& b, const char* p, bool v) {
+  for (auto* f : {&a, &b})
+    if (auto* an = animOf(*f)) an->SetBool(p, v);
+}
+}  // namespace
+
+ReplayScript::ReplayScript() { expose("FirsCamStart", &ReplayScript::FirsCamStart); }
+
+int ReplayScript::challengeStage() const {
+  // The challenge keeps the index of the opponent being fought; without it, the first.
+  return world().store().get(keys::StandUpChallangeStage1);
+}
+
+void ReplayScript::NoBlocks() {
+  for (auto* f : {&Player1, &Player2})
+    if (auto* in = on<InputScript>(*f)) in->EnemyBlockChance = in->EnemyBlockChanceBody = 0;
+}
+
+void ReplayScript::LogoSwoop() {
+  if (auto* s = on<Sounds>(WhooshSoundsGO)) s->BoxLogoSoundPlay();
+  if (auto* logo = on<eng::Animator>(BoxingLogo)) logo->Play("BoxingLogoAnim");
+}
+
+void ReplayScript::FirsCamStart(int player1KnockedOut) {
+  if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
+  if (auto* director = object().get<StartScript>()) director->DisableAnimations();
+  for (auto* f : {&Player1, &Player2})
+    if (auto* in = on<InputScript>(*f)) in->setEnabled(true);
+  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  NoBlocks();
+  for (auto* f : {&Player1, &Player2})
+    if (auto* h = on<HealthScript>(*f)) h->GetEnergy(100);
+  Playerbool = player1KnockedOut != 0;
+  StartCoroutine(Replay());
+  for (auto* cam : {&ReplayCam1, &ReplayCam2, &ReplayCam3})
+    if (auto* rc = on<ReplayCams>(*cam)) rc->Player1WinsBool = Playerbool;
+}
+
+eng::Sequence ReplayScript::Replay() {
+  const bool challenge = currentMode(world().store()) == Mode::StandUpChallenge;
+  for (;;) {
+    ++CamCounter;
+    if (challenge && CamCounter == 2 && !Playerbool && challengeStage() <= 9) CamCounter += 2;
+    if (CamCounter > 3) {
+      if (challenge && !Playerbool && challengeStage() <= 8)
+        StartCoroutine(NextOpponent());
+      else
+        StartCoroutine(Celebrate());
+      co_return;
+    }
+    co_await eng::Seconds{2.5f};
+    LogoSwoop();
+    co_await eng::Seconds{0.5f};
+    if (auto* director = object().get<StartScript>()) director->DisableAnimations();
+    setBoth(Player1, Player2, "StayUpKO", true);
+    co_await eng::Seconds{0.2f};
+    setBoth(Player1, Player2, "StayUpKO", false);
+    if (CamCounter == 1) {
+      ReplayCam1.setActive(true);
+      MainCamera.setActive(false);
+      CelebrationCamPlayerWin.setActive(false);
+      CelebrationCamPlayer1Loose.setActive(false);
+    } else if (CamCounter == 2) {
+      ReplayCam1.setActive(false);
+      ReplayCam2.setActive(true);
+    } else {
+      ReplayCam2.setActive(false);
+      ReplayCam3.setActive(true);
+    }
+    // The striker throws the finishing blow again.
+    const eng::ObjectRef& striker = Playerbool ? Player2 : Player1;
+    auto* in = on<InputScript>(striker);
+    if (auto* a = animOf(striker)) a->SetBool("Break", false);
+    ReplayHit = in ? in->ReplayAttack : 0;
+    const char* counter = rules::replayCounterOperation(ReplayHit);
+    if (in && !(Playerbool && counter)) in->AttackList.push_back(ReplayHit);
+    co_await eng::Seconds{Playerbool ? 0.35f : 0.15f};
+    if (in) {
+      if (Playerbool && counter)
+        in->call(counter);
+      else
+        in->AttackListFunc();
+    }
+  }
+}
+
+eng::Sequence ReplayScript::Celebrate() {
+  co_await eng::Seconds{3};
+  if (CelebrateOnce) co_return;
+  if (auto* director = object().get<StartScript>()) director->DisableAnimations();
+  if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
+  for (auto* f : {&Player1, &Player2})
+    if (auto* in = on<InputScript>(*f)) in->setEnabled(true);
+  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  NoBlocks();
+  ParticlePapersGO.setActive(true);
+  LogoSwoop();
+  co_await eng::Seconds{0.5f};
+
+  if (auto* s = on<Sounds>(SoundsGO)) s->WinSoundFunc();
+  auto& store = world().store();
+  auto* a1 = animOf(Player1);
+  auto* a2 = animOf(Player2);
+  if (Playerbool) {
+    if (a1) a1->Play("DefeatCelebration");
+    if (a2) a2->Play("VictoryJump");
+  } else if (rules::isTitleFight(store.get(keys::LastScene), store.get(keys::CareerStage),
+                                 store.get(keys::TournamentStage), store.get(keys::PlayOFFStage))) {
+    if (store.get(keys::CareerStage) >= 69) store.set(keys::Champion, 1);
+    // The career celebration shows its own board; without it the fight closes as usual.
+    CareerEndBool = object().sendMessage("WinCareerFunction");
+    if (!CareerEndBool) {
+      if (a1) a1->Play("VictoryJump");
+      if (a2) a2->Play("DefeatCelebration");
+    }
+  } else {
+    if (a1) a1->Play("VictoryJump");
+    if (a2) a2->Play("DefeatCelebration");
+  }
+  ReplayCam3.setActive(false);
+  if (CareerEndBool) co_return;
+  MainCamera.setActive(false);
+  (Playerbool ? CelebrationCamPlayer1Loose : CelebrationCamPlayerWin).setActive(true);
+  co_await eng::Seconds{3};
+  LastCam();
+}
+
+void ReplayScript::LastCam() {
+  CelebrationCamPlayerWin.setActive(false);
+  CelebrationCamPlayer1Loose.setActive(false);
+  WinCamera1.setActive(true);
+  MainCamera.setActive(false);
+  for (auto* cam : {&ReplayCam1, &ReplayCam2, &ReplayCam3}) cam->setActive(false);
+  if (auto* win = object().get<WinScript>()) win->StartWinBoardBool = true;
+  CelebrateOnce = true;
+}
+
+eng::Sequence ReplayScript::NextOpponent() {
+  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  if (auto* mv = object().get<PlayerMovement>()) mv->setEnabled(false);
+  if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
+  co_await eng::Seconds{3};
+  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
+  if (auto* director = object().get<StartScript>()) director->ChallangeNextFight();
+  for (auto* cam : {&ReplayCam1, &ReplayCam2, &ReplayCam3}) {
+    cam->setActive(false);
+    if (auto* rc = on<ReplayCams>(*cam)) rc->RestartCam();
+  }
+  MainCamera.setActive(true);
+  CamCounter = 0;
+  if (auto* win = object().get<WinScript>()) win->ActivaceWinAgain();
+  object().sendMessage("NextFight");
+  if (auto* h = on<HealthScript>(Player2)) h->SendKoOnce = false;
+  if (auto* a = animOf(Player2)) a->SetBool("StayUpKO", true);
+  co_await eng::Seconds{0.15f};
+  if (auto* a = animOf(Player2)) a->SetBool("StayUpKO", false);
+  LogoSwoop();
+}
+
+// ---- the replay cameras
+
+ReplayCams::ReplayCams() { expose("RestartCam", &ReplayCams::RestartCam); }
+
+void ReplayCams::RestartCam() { object().setPosition(StartPos); }
+
+namespace {
+glm::vec3 unit(glm::vec3 v) {
+  const float l = glm::length(v);
+  return l > 1e-5f ? v / l : glm::vec3(0);
+}
+glm::vec3 turned(glm::vec3 v, float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * v;
+}
+}  // namespace
+
+void ReplayCams::OnEnable() {
+  if (placed_ || !Player1 || !Player2) return;
+  placed_ = true;
+  StartPos = object().position();
+  const eng::ObjectRef& winner = Player1WinsBool ? Player2 : Player1;
+  const eng::ObjectRef& loser = Player1WinsBool ? Player1 : Player2;
+  dir1 = winner->position() - loser->position();
+  world().setTimeScale(0.65f);
+  dir1 = turned(dir1, Angle);
+  const float scales[] = {0.85f, 0.65f, 0.75f};
+  world().setTimeScale(scales[std::clamp(ReplayCamNumber, 1, 3) - 1]);
+  const glm::vec3 mid = (Player1->position() + Player2->position()) * 0.5f;
+  object().setPosition(mid + glm::vec3(0, Offset.y / 1.1f, 0) + StartDistance * unit(dir1));
+}
+
+void ReplayCams::Update() {
+  if (!Player1 || !Player2) return;
+  const eng::ObjectRef& head = Player1WinsBool ? Player1Head : Player2Head;
+  const glm::vec3 h = head ? head->position() : (Player1WinsBool ? Player1 : Player2)->position();
+  dir1 = turned(object().position() - h, Angle);
+  object().lookAt(h);
+  const glm::vec3 mid = (Player1->position() + Player2->position()) * 0.5f;
+  const glm::vec3 target = mid + distance * unit(dir1) + Offset;
+  object().setPosition(
+      eng::smoothDamp(object().position(), target, velocity, SpeedOfCam, world().deltaTime()));
+}
+
+}  // namespace fight

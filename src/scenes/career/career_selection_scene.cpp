@@ -1,0 +1,121 @@
+// "CareerSelection": the career's versus screen. The created fighter in the red corner, the
+// stage's opponent (handed over by the career map) in the blue one, their cards, and the fight
+// button that starts the career fight.
+#include "career/options.h"
+#include "career/scene_loaders.h"
+#include "fighter/fighter_model.h"
+#include "fighter/model_builder.h"
+#include "fighter/roster_keys.h"
+#include "fighter/selection.h"
+#include "fighter/text_lookup.h"
+#include "platform/render/components.h"
+#include "platform/scene/world.h"
+#include "scenes/career/career_scenes.h"
+#include "scenes/kit/backdrop.h"
+#include "scenes/kit/fighter_card.h"
+#include "scenes/kit/theme.h"
+#include "scenes/kit/widget_kit.h"
+
+namespace game {
+
+namespace {
+using kit::at;
+
+constexpr glm::vec3 kRedMark{-0.95f, 0, 0}, kBlueMark{0.95f, 0, 0};
+constexpr float kRedYaw = 148, kBlueYaw = 212;
+
+void wireCard(fighter::CareerSelection& vs, const kit::FighterCard& c, bool red) {
+  (red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT) = c.total;
+  (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];
+  (red ? vs.ViewPlayer1Power : vs.ViewPlayer2Power) = c.values[1];
+  (red ? vs.ViewPlayer1Defense : vs.ViewPlayer2Defense) = c.values[2];
+  (red ? vs.ViewPlayer1Stamina : vs.ViewPlayer2Stamina) = c.values[3];
+  (red ? vs.ViewPlayer1SpeedTxt : vs.ViewPlayer2SpeedTxt) = c.values[4];
+  (red ? vs.Player1CountryTxt : vs.Player2CountryTxt) = c.country;
+  (red ? vs.Player1NameTxt : vs.Player2NameTxt) = c.name;
+  (red ? vs.Player1AgeTxt : vs.Player2AgeTxt) = c.age;
+  (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
+  auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
+  for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
+}
+
+fighter::FighterModel& cornerFighter(eng::World& w, const char* name, const char* controller,
+                                     glm::vec3 at, float yaw, float punchEvery) {
+  auto& m = fighter::buildFighterModel(w, name, nullptr, controller);
+  m.object().setPosition(at);
+  m.object().setRotation(eng::yawRotation(yaw));
+  m.object().add<fighter::SelectionAnimation>().Interval = punchEvery;
+  return m;
+}
+
+}  // namespace
+
+void registerCareerSelection() {
+  eng::World::registerScene(
+      "CareerSelection",
+      {[](eng::Preload& p) {
+         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
+         p.models = {"Models/Fighter"};
+       },
+       [](eng::World& w) {
+         auto& logic = w.create("CareerSelection");
+         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         kit::menuStage(w, {0, 1.22f, -4.4f}, {0, 1.0f, 0}, 38);
+         auto& redMark = w.create("Player1Pos");
+         redMark.setPosition(kRedMark);
+         auto& blueMark = w.create("Player2Pos");
+         blueMark.setPosition(kBlueMark);
+         auto& red = cornerFighter(w, "Player1Model", "Player1Selection", kRedMark, kRedYaw, 4.0f);
+         auto& blue =
+             cornerFighter(w, "Player2Model", "Player2Selection", kBlueMark, kBlueYaw, 5.5f);
+
+         auto& builder = logic.add<fighter::CreatePrefabPlayer>();
+         builder.Player1 = &red;
+         builder.Player2 = &blue;
+         auto& vs = logic.add<fighter::CareerSelection>();
+         vs.CurrentPlayer1GO = &red.object();
+         vs.CurrentPlayer2GO = &blue.object();
+         vs.Player1Pos = &redMark;
+         vs.Player2Pos = &blueMark;
+         vs.builder = &builder;
+         vs.YourPlayerBool = true;  // the created fighter against the stage's opponent
+         vs.Player2Bool = true;
+
+         auto& root = kit::canvas(w, "Canvas");
+         kit::heading(root, {"Career fight", "career.fight.title"});
+         auto redCard =
+             kit::fighterCard(root, "Player1Card", at(0, 1, kit::theme::kMargin, -120, 0, 0, 0, 1),
+                              kit::Corner::Red);
+         auto blueCard =
+             kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
+                              kit::Corner::Blue);
+         wireCard(vs, redCard, true);
+         wireCard(vs, blueCard, false);
+         auto& versus = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
+                                  84, kit::theme::kGold, "display");
+         versus.outline = {0, 0, 0, 0.8f};
+         // The stage of the fight, over the fight button.
+         const int stage = w.store().get(keys::CareerStageFighter);
+         auto& tag = kit::text(root, "StageTag", at(0.5f, 0, 0, 128, 400, 34), {"", ""}, 26,
+                               kit::theme::kText, "display");
+         tag.outline = {0, 0, 0, 0.8f};
+         tag.text = fighter::localized("career.fight.of", "Fight %d of 140");
+         tag.text.replace(tag.text.find("%d"), 2, std::to_string(stage + 1));
+
+         auto loading = kit::loadingScreen(w);
+         auto& fightLoader = logic.add<career::LoadLevelCareer>();
+         auto& back = logic.add<career::BackMenuScene>();
+         for (career::LoaderBase* l :
+              std::initializer_list<career::LoaderBase*>{&fightLoader, &back}) {
+           l->LoadingScreen = loading.screen;
+           l->LoadingCircle = loading.circle;
+         }
+         auto& fight =
+             kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
+                         {"Fight", "select.fight"}, kit::Style::Primary);
+         fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
+         kit::backButton(root, &back);
+       }});
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// Small pieces of the fight scene's show: the logo swoop that wipes across the screen between
+// shots (played by its animator's state "BoxingLogoAnim"), confetti that falls while its object
+// is shown, and the ring card that the carrier holds up before rounds 2 and 3.
+#pragma once
+#include "platform/scene/behaviour.h"
+#include "platform/scene/world.h"
+
+namespace eng {
+class ImageWidget;
+}
+
+namespace game {
+
+// On the logo: when its animator enters "BoxingLogoAnim", the emblem sweeps across the screen
+// and the animator goes back to "Idle".
+class LogoSwoop : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(LogoSwoop)
+  eng::Ref<eng::ImageWidget> logo;
+  float duration = 0.8f;  // s of game time
+  void Update() override;
+
+ private:
+  float t_ = -1;  // < 0: not sweeping
+};
+
+// Makes the logo object: an animator with the two states, the image and the swoop.
+eng::Object& buildLogoSwoop(eng::World& w, eng::Object& canvas);
+
+// Confetti over the ring for as long as the object stays shown.
+class ConfettiOnShow : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(ConfettiOnShow)
+  float seconds = 9;
+  void OnEnable() override;
+};
+
+// The ring card: a board with the round's picture (the first renderer's "_MainTex") held over
+// the carrier's head. Returns the card's object (the round clock swaps its picture).
+eng::Object& buildRingCard(eng::World& w, eng::Object& carrier);
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// "LeagueSelection": the versus screen of a league or play-off fight. Both fighters from the
+// saved keys (the user's league fighter and the opponent the league handed over), their cards,
+// and the button into the fight; back returns to the league.
+#include "career/competition_keys.h"
+#include "career/options.h"
+#include "career/scene_loaders.h"
+#include "fighter/fighter_model.h"
+#include "fighter/model_builder.h"
+#include "fighter/selection.h"
+#include "platform/scene/world.h"
+#include "platform/store/saved_keys.h"
+#include "scenes/game.h"
+#include "scenes/kit/backdrop.h"
+#include "scenes/kit/fighter_card.h"
+#include "scenes/kit/theme.h"
+#include "scenes/kit/widget_kit.h"
+
+namespace game {
+
+namespace {
+using kit::at;
+
+constexpr glm::vec3 kRedMark{-0.72f, 0, 0}, kBlueMark{0.72f, 0, 0};
+
+void wire(fighter::CareerSelection& vs, const kit::FighterCard& c, bool red) {
+  (red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT) = c.total;
+  (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];
+  (red ? vs.ViewPlayer1Power : vs.ViewPlayer2Power) = c.values[1];
+  (red ? vs.ViewPlayer1Defense : vs.ViewPlayer2Defense) = c.values[2];
+  (red ? vs.ViewPlayer1Stamina : vs.ViewPlayer2Stamina) = c.values[3];
+  (red ? vs.ViewPlayer1SpeedTxt : vs.ViewPlayer2SpeedTxt) = c.values[4];
+  (red ? vs.Player1CountryTxt : vs.Player2CountryTxt) = c.country;
+  (red ? vs.Player1NameTxt : vs.Player2NameTxt) = c.name;
+  (red ? vs.Player1AgeTxt : vs.Player2AgeTxt) = c.age;
+  (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
+  auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
+  for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
+}
+
+fighter::FighterModel& stand(eng::World& w, const char* name, const char* controller, glm::vec3 at,
+                             float yaw, float punchEvery) {
+  auto& m = fighter::buildFighterModel(w, name, nullptr, controller);
+  m.object().setPosition(at);
+  m.object().setRotation(eng::yawRotation(yaw));
+  m.object().add<fighter::SelectionAnimation>().Interval = punchEvery;
+  return m;
+}
+
+}  // namespace
+
+void registerLeagueSelection() {
+  eng::World::registerScene(
+      "LeagueSelection",
+      {[](eng::Preload& p) {
+         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
+         p.models = {"Models/Fighter"};
+       },
+       [](eng::World& w) {
+         auto& logic = w.create("LeagueSelection");
+         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         kit::menuStage(w, {0, 1.25f, -4.9f}, {0, 0.98f, 0}, 38);
+         auto& redMark = w.create("Player1Pos");
+         redMark.setPosition(kRedMark);
+         auto& blueMark = w.create("Player2Pos");
+         blueMark.setPosition(kBlueMark);
+         auto& red = stand(w, "Player1Model", "Player1Selection", kRedMark, 148, 4.0f);
+         auto& blue = stand(w, "Player2Model", "Player2Selection", kBlueMark, 212, 5.5f);
+
+         auto& builder = logic.add<fighter::CreatePrefabPlayer>();
+         builder.Player1 = &red;
+         builder.Player2 = &blue;
+         auto& vs = logic.add<fighter::CareerSelection>();
+         vs.CurrentPlayer1GO = &red.object();
+         vs.CurrentPlayer2GO = &blue.object();
+         vs.Player1Pos = &redMark;
+         vs.Player2Pos = &blueMark;
+         vs.builder = &builder;
+         vs.Player2Bool = true;  // the opponent; the user's side follows LeaguePlayer
+
+         auto& root = kit::canvas(w, "Canvas");
+         bool playOffs = fight::currentMode(w.store()) == fight::Mode::PlayOffs;
+         kit::heading(root, playOffs ? kit::Words{"Play-offs", "league.playoffs"}
+                                     : kit::Words{"League", "menu.league"});
+         auto redCard =
+             kit::fighterCard(root, "Player1Card", at(0, 1, kit::theme::kMargin, -120, 0, 0, 0, 1),
+                              kit::Corner::Red);
+         auto blueCard =
+             kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
+                              kit::Corner::Blue);
+         wire(vs, redCard, true);
+         wire(vs, blueCard, false);
+         auto& vsText = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
+                                  84, kit::theme::kGold, "display");
+         vsText.outline = {0, 0, 0, 0.8f};
+
+         auto loading = kit::loadingScreen(w);
+         auto& fightLoader = logic.add<career::LoadLevel>();  // the mode is already written
+         auto& back = logic.add<career::BackMenuScene>();
+         for (career::LoaderBase* l :
+              std::initializer_list<career::LoaderBase*>{&fightLoader, &back}) {
+           l->LoadingScreen = loading.screen;
+           l->LoadingCircle = loading.circle;
+         }
+         auto& fight =
+             kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
+                         {"Fight", "select.fight"}, kit::Style::Primary);
+         fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
+         kit::backButton(root, &back);
+       }});
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+// "NewPlayerSelection": the quick fight's chooser. Both corners browse the quick-fight roster
+// (the red corner also the created fighter); the lit models, the fighter cards and the fight
+// button that starts the quick fight.
+#include "career/options.h"
+#include "career/scene_loaders.h"
+#include "fighter/fighter_model.h"
+#include "fighter/model_builder.h"
+#include "fighter/roster.h"
+#include "fighter/selection.h"
+#include "platform/render/components.h"
+#include "platform/scene/world.h"
+#include "scenes/game.h"
+#include "scenes/kit/backdrop.h"
+#include "scenes/kit/fighter_card.h"
+#include "scenes/kit/theme.h"
+#include "scenes/kit/widget_kit.h"
+
+namespace game {
+
+namespace {
+using kit::at;
+
+// Where the two fighters stand and which way they turn (towards each other and the camera).
+constexpr glm::vec3 kRedMark{-0.72f, 0, 0}, kBlueMark{0.72f, 0, 0};
+constexpr float kRedYaw = 148, kBlueYaw = 212;
+
+void wireCard(fighter::CareerSelection& vs, const kit::FighterCard& c, bool red) {
+  auto& total = red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT;
+  total = c.total;
+  (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];
+  (red ? vs.ViewPlayer1Power : vs.ViewPlayer2Power) = c.values[1];
+  (red ? vs.ViewPlayer1Defense : vs.ViewPlayer2Defense) = c.values[2];
+  (red ? vs.ViewPlayer1Stamina : vs.ViewPlayer2Stamina) = c.values[3];
+  (red ? vs.ViewPlayer1SpeedTxt : vs.ViewPlayer2SpeedTxt) = c.values[4];
+  (red ? vs.Player1CountryTxt : vs.Player2CountryTxt) = c.country;
+  (red ? vs.Player1NameTxt : vs.Player2NameTxt) = c.name;
+  (red ? vs.Player1AgeTxt : vs.Player2AgeTxt) = c.age;
+  (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
+  auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
+  for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
+}
+
+fighter::FighterModel& stageFighter(eng::World& w, const char* name, const char* controller,
+                                    glm::vec3 at, float yaw, float punchEvery) {
+  auto& m = fighter::buildFighterModel(w, name, nullptr, controller);
+  m.object().setPosition(at);
+  m.object().setRotation(eng::yawRotation(yaw));
+  m.object().add<fighter::SelectionAnimation>().Interval = punchEvery;
+  return m;
+}
+
+}  // namespace
+
+void registerQuickFightSelection() {
+  eng::World::registerScene(
+      "NewPlayerSelection",
+      {[](eng::Preload& p) {
+         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
+         p.models = {"Models/Fighter"};
+         p.texts = {"roster"};
+       },
+       [](eng::World& w) {
+         auto roster = fighter::loadRoster(w.resources());
+         auto& logic = w.create("QuickFight");
+         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         kit::menuStage(w, {0, 1.25f, -4.9f}, {0, 0.98f, 0}, 38);
+
+         auto& redMark = w.create("Player1Pos");
+         redMark.setPosition(kRedMark);
+         auto& blueMark = w.create("Player2Pos");
+         blueMark.setPosition(kBlueMark);
+         auto& red = stageFighter(w, "Player1Model", "Player1Selection", kRedMark, kRedYaw, 4.0f);
+         auto& blue =
+             stageFighter(w, "Player2Model", "Player2Selection", kBlueMark, kBlueYaw, 5.5f);
+
+         // The roster: records only, never shown.
+         auto& holder = w.create("QuickFightRoster");
+         holder.setActive(false);
+
+         auto& builder = logic.add<fighter::CreatePrefabPlayer>();
+         builder.Player1 = &red;
+         builder.Player2 = &blue;
+         auto& vs = logic.add<fighter::CareerSelection>();
+         vs.CurrentPlayer1GO = &red.object();
+         vs.CurrentPlayer2GO = &blue.object();
+         vs.Player1Pos = &redMark;
+         vs.Player2Pos = &blueMark;
+         vs.builder = &builder;
+         auto& choose = logic.add<fighter::SelectionALLPlayers>();
+         for (int i : roster->quickFight)
+           choose.ALLPlayers.emplace_back(&fighter::placeFighter(w, roster->at(i), &holder));
+
+         auto& root = kit::canvas(w, "Canvas");
+         kit::heading(root, {"Quick Fight", "menu.quickfight"});
+         auto redCard =
+             kit::fighterCard(root, "Player1Card", at(0, 1, kit::theme::kMargin, -120, 0, 0, 0, 1),
+                              kit::Corner::Red);
+         auto blueCard =
+             kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
+                              kit::Corner::Blue);
+         wireCard(vs, redCard, true);
+         wireCard(vs, blueCard, false);
+         choose.LegendaryGOPlayer1 = redCard.badge;
+         choose.LegendaryGOPlayer2 = blueCard.badge;
+
+         auto& vsText = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
+                                  84, kit::theme::kGold, "display");
+         vsText.outline = {0, 0, 0, 0.8f};
+
+         auto corner = [&](const char* name, float ax, float x, const char* left, const char* right,
+                           const kit::Words& words, glm::vec4 tone) {
+           auto c = kit::wrapChooser(root, name, at(ax, 0, x, 140, 330, 64, ax, 0.5f), &choose,
+                                     left, right);
+           auto& label = kit::text(*c.root, "Label", at(0.5f, 0.5f, 0, 0, 170, 44), words, 24, tone,
+                                   "display");
+           (void)label;
+         };
+         corner("Player1Chooser", 0, kit::theme::kMargin, "SwapLeftPlayer1", "SwapRightPlayer1",
+                {"Red corner", "select.red"}, kit::theme::kRed);
+         corner("Player2Chooser", 1, -kit::theme::kMargin, "SwapLeftPlayer2", "SwapRightPlayer2",
+                {"Blue corner", "select.blue"}, kit::theme::kBlue);
+
+         auto loading = kit::loadingScreen(w);
+         auto& fightLoader = logic.add<career::LoadLevel>();
+         auto& back = logic.add<career::BackMenuScene>();
+         for (career::LoaderBase* l :
+              std::initializer_list<career::LoaderBase*>{&fightLoader, &back}) {
+           l->LoadingScreen = loading.screen;
+           l->LoadingCircle = loading.circle;
+         }
+         auto& fight =
+             kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
+                         {"Fight", "select.fight"}, kit::Style::Primary);
+         fight.onClick(&choose, "StatQuickFight");
+         fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
+         kit::backButton(root, &back);
+       }});
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The bots that play the user's fighter in the fight scene for the driver (`bot novice`,
+// `bot skilled`) and for the whole-fight tests: through touches and buttons only, at a human
+// pace. A novice throws a gesture about once a second and rarely guards; a skilled player
+// combines faster, guards with two fingers when the opponent winds up, fires the combo and super
+// buttons as they come back, takes the power-up and taps hard to get up.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace eng {
+class World;
+}
+
+namespace playtest {
+
+// Called before every frame; does nothing outside a running fight. Null for an unknown level.
+std::function<void(eng::World&)> makeFightBot(const std::string& level, uint64_t seed = 1);
+
+}  // namespace playtest
