@@ -121,6 +121,24 @@ class LoadLeaguePlayerOnStart : public eng::Behaviour {
   void Start() override;
 };
 
+// A fighter record of the league's scene data without behaviour of its own.
+class LegendaryCareerFighter : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(LegendaryCareerFighter)
+  LegendaryCareerFighter() {
+    expose("CreateLegendaryFighter", &LegendaryCareerFighter::CreateLegendaryFighter);
+  }
+  int StageInt = 0, ArenaInt = 0, DefinitionInt = 0;
+  std::string Name, Surname, Age, CountryName, SkinName, ClothName;
+  int HairInt = 0, BeardInt = 0;
+  std::string HairColorString, BeardColorString;
+  float StrengthMultiPlicator = 1;
+  bool Player1Bool = false, Player2Bool = false;
+  float Height = 0, Fat = 0, Muscle = 0, Slim = 0;
+  float Health = 0, Stamina = 0, Power = 0, Speed = 0, Defense = 0, TotalStrength = 0;
+  void CreateLegendaryFighter() {}  // does nothing
+};
+
 // The league's surname of the user's fighter: the created fighter's or the Player1 slot's.
 std::string leagueFighterSurname(const eng::SavedKeys& store);
 

@@ -15,6 +15,8 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
+#include "platform/input/input.h"
 #include "platform/core/random.h"
 #include "platform/render/components.h"
 #include "platform/resources/resources.h"

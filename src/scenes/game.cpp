@@ -29,6 +29,9 @@ const eng::GameSetup& setup() {
       registerTournament();
       registerQuickFightSelection();
       registerStore();
+      registerGym();
+      registerTraining();
+      registerPractice();
       creation::registerCustomize();
       creation::registerAttributes();
       creation::registerSkillTree();

@@ -16,5 +16,9 @@ void registerFightScene();
 void registerLeague();
 void registerLeagueSelection();
 void registerTournament();
+// The gym and its training scene; the practice scene, as "Practice" and as "Tutorial".
+void registerGym();
+void registerTraining();
+void registerPractice();
 
 }  // namespace game
