@@ -16,6 +16,7 @@
 #include "fight/replay_script.h"
 #include "fight/round_timer.h"
 #include "fight/start_script.h"
+#include "fight/touch_script.h"
 #include "fight/win_script.h"
 #include "fight_bot.h"
 #include "platform/animation/animator.h"
@@ -144,7 +145,7 @@ class WholeFight {
     return r;
   }
 
- private:
+ public:
   fight::HealthScript* health(const char* name) {
     auto* o = world_->findIncludingHidden(name);
     return o ? o->get<fight::HealthScript>() : nullptr;
@@ -194,6 +195,7 @@ class WholeFight {
     if (world_->timeScale() == 0) ++r.overlaps[what + " in a pause"];
   }
 
+ public:
   void check(Report& r, int f) {
     auto& w = *world_;
     auto* p1 = w.findIncludingHidden("Player1");
@@ -221,6 +223,13 @@ class WholeFight {
     if (w.timeScale() < 0) fault("negative time scale");
   }
 
+  bool board() { return boardShown(); }
+  void pressNamed(const char* name) {
+    for (auto* b : eng::pressableButtons(*world_))
+      if (b->object().name() == name) eng::pressButton(*world_, b);
+  }
+
+ private:
   std::unique_ptr<eng::World> world_;
 };
 
@@ -275,6 +284,120 @@ TEST(FightWhole, TheSameSeedGivesTheSameFight) {
     trace = fight.run("skilled", 4242, 60, true).trace;
   }
   EXPECT_EQ(traces[0], traces[1]);
+}
+
+}  // namespace
+
+namespace {
+
+// A moment of the fight that an ending may fall on, and the endings.
+enum class During { Trouble, Rage, Dodge, BigStep, Pause };
+enum class Ending { KnockDown, KnockOut, RoundEnd };
+
+const char* nameOf(During d) {
+  const char* n[] = {"trouble", "rage", "a dodge", "a big step", "a pause"};
+  return n[static_cast<int>(d)];
+}
+const char* nameOf(Ending e) {
+  const char* n[] = {"knock-down", "knock-out", "round end"};
+  return n[static_cast<int>(e)];
+}
+
+TEST(FightWhole, EndingsThatFallOnTroubleRageDodgesBigStepsAndPausesComeOutWhole) {
+  eng::log::setMinimumLevel(eng::log::Level::Error);
+  for (During during : {During::Trouble, During::Rage, During::Dodge, During::BigStep,
+                        During::Pause})
+    for (Ending ending : {Ending::KnockDown, Ending::KnockOut, Ending::RoundEnd}) {
+      SCOPED_TRACE(std::string(nameOf(ending)) + " during " + nameOf(during));
+      WholeFight fight(77);
+      auto& w = fight.world();
+      handOver(w.store(), 60);
+      w.loadScene("Fight");
+      for (auto* crowd : w.findAll<arena::CrowdMotion>()) crowd->setEnabled(false);
+      fight.pressNamed("SkipButton");
+      auto bot = playtest::makeFightBot("skilled", 9);
+      auto* logic = w.findIncludingHidden("GameLogic");
+      auto* p1 = w.findIncludingHidden("Player1");
+      auto* p2 = w.findIncludingHidden("Player2");
+      auto* touch = logic->get<fight::TouchScript>();
+      Report r;
+      int f = 0;
+      auto run = [&](int frames) {
+        for (int i = 0; i < frames && !fight.board(); ++i, ++f) {
+          bot(w);
+          w.step();
+          fight.check(r, f);
+          ASSERT_EQ(w.lastError(), "");
+        }
+      };
+      for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) run(1);
+      ASSERT_TRUE(touch->enabled()) << "the bell never rang";
+      run(60 * 4);
+      auto* h2 = p2->get<fight::HealthScript>();
+      auto* in1 = p1->get<fight::InputScript>();
+      // Bring on the moment.
+      bool held = false;
+      switch (during) {
+        case During::Trouble:
+          h2->life = h2->StartKOBarLife - 1;
+          h2->StartKoBar(p2);
+          held = in1->PlayerAnim && p2->get<fight::InputScript>()->PlayerAnim->GetBool("TroubleBool");
+          break;
+        case During::Rage:
+          p1->get<fight::RandomRage>()->MoreDamage();
+          p1->get<fight::RandomRage>()->RageBool = true;
+          held = true;
+          break;
+        case During::Dodge:
+          in1->DodgeChance = 10000;
+          in1->DodgeStartFunc();
+          held = in1->DodgeBool;
+          break;
+        case During::BigStep:
+          in1->AttackList.clear();
+          in1->StartBigStepBackward();
+          held = logic->get<fight::PlayerMovement>()->BigStepBackwardPlayer1;
+          break;
+        case During::Pause:
+          fight.pressNamed("PauseButton");
+          run(2);
+          held = w.timeScale() == 0;
+          break;
+      }
+      EXPECT_TRUE(held) << "the moment did not come";
+      // The ending falls on it.
+      auto* clock = logic->get<fight::RoundTimer>();
+      switch (ending) {
+        case Ending::KnockDown:
+          h2->KoCounterInt = 1;
+          h2->StartKoMiniGame(1);
+          break;
+        case Ending::KnockOut:
+          h2->GetLife(-h2->life - 1, 1);
+          break;
+        case Ending::RoundEnd:
+          clock->TimeInt = 0;
+          clock->timer = 0.5f;
+          clock->PlaySoundOnce = true;
+          clock->SpeedTime = 1;
+          clock->setEnabled(true);
+          break;
+      }
+      if (during == During::Pause) {
+        run(90);
+        EXPECT_EQ(w.timeScale(), 0) << "the pause did not hold";
+        fight.pressNamed("ResumeButton");
+      }
+      run(60 * 30);
+      // Whatever stands then is finished by a knock-out, and the fight closes.
+      if (!fight.board() && !logic->get<fight::ReplayScript>()->CamCounter) {
+        if (auto* h = p2->get<fight::HealthScript>(); h->life > 0) h->GetLife(-h->life - 1, 1);
+      }
+      run(60 * 60);
+      for (const auto& fault : r.faults) ADD_FAILURE() << fault;
+      EXPECT_TRUE(fight.board()) << "no results board after " << f << " frames";
+      EXPECT_GT(w.timeScale(), 0);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,15 @@ namespace {
 
 using glm::vec3;
 
+}  // namespace
+
+void addCranium(Field& f, int head) {
+  f.ellipsoid(head, {0, 1.757f, -0.014f}, {0.077f, 0.092f, 0.099f}, 0.03f);  // skull
+  f.ellipsoid(head, {0, 1.770f, 0.038f}, {0.070f, 0.054f, 0.054f}, 0.03f);   // forehead
+}
+
+namespace {
+
 int J(const std::string& side, const char* part) { return joint(side + part); }
 vec3 P(const std::string& side, const char* part) { return jointPos(J(side, part)); }
 
@@ -35,71 +44,84 @@ void addHead(Field& f, const Build& b) {
   const float sw = fc.swollen;
   auto J2 = [&](vec3 p) { return jawTurn(p, fc.jaw); };
 
-  f.ellipsoid(head, {0, 1.756f, -0.014f}, {0.077f, 0.094f, 0.098f}, 0.03f);  // cranium
-  f.ellipsoid(head, {0, 1.772f, 0.040f}, {0.068f, 0.052f, 0.052f}, 0.03f);   // forehead
-  f.ellipsoid(head, {0, 1.705f, 0.030f}, {0.064f, 0.072f, 0.058f}, 0.035f);  // mid face
-  f.ellipsoid(head, {0, 1.668f, 0.066f}, {0.036f, 0.030f, 0.030f}, 0.025f);  // upper muzzle
-  // Jaw line, chin and lower muzzle ride the jaw.
+  addCranium(f, head);
+  // Cheeks and the planes under the cheekbones: full enough that the face reads broad and
+  // square, not hollow.
+  f.ellipsoid(head, {0, 1.700f, 0.032f}, {0.070f, 0.066f, 0.060f}, 0.045f);   // mid face
+  f.ellipsoid(head, {0, 1.668f, 0.068f}, {0.039f, 0.030f, 0.032f}, 0.025f);   // upper muzzle
+  // The sides of the face, from the ears to the cheeks, so the face and skull are one form.
   for (float s : {-1.0f, 1.0f})
-    f.cone(jaw, J2({s * 0.060f, 1.690f, -0.020f}), J2({s * 0.024f, 1.622f, 0.062f}), 0.023f, 0.020f,
-           0.028f);
-  f.ellipsoid(jaw, J2({0, 1.619f, 0.073f}), {0.025f, 0.019f, 0.018f}, 0.02f);  // chin
-  f.ellipsoid(jaw, J2({0, 1.640f, 0.068f}), {0.031f, 0.022f, 0.026f}, 0.02f);  // lower muzzle
-
-  // Cheekbones, raised in a smile.
+    f.ellipsoid(head, {s * 0.048f, 1.700f, -0.005f}, {0.026f, 0.052f, 0.060f}, 0.04f);
+  // Jaw: a broad angle under each ear running to a square chin; it rides the jaw joint.
   for (float s : {-1.0f, 1.0f}) {
-    f.ellipsoid(head, {s * 0.046f, 1.713f + fc.cheek, 0.062f + fc.cheek * 0.5f},
-                {0.025f, 0.017f, 0.022f}, 0.02f);
+    f.cone(jaw, J2({s * 0.062f, 1.680f, -0.016f}), J2({s * 0.030f, 1.622f, 0.058f}), 0.022f,
+           0.021f, 0.03f);
+    f.sphere(jaw, J2({s * 0.014f, 1.616f, 0.072f}), 0.0155f, 0.02f);  // the two sides of the chin
+  }
+  f.ellipsoid(jaw, J2({0, 1.619f, 0.073f}), {0.028f, 0.019f, 0.020f}, 0.02f);  // chin
+  f.ellipsoid(jaw, J2({0, 1.641f, 0.068f}), {0.033f, 0.022f, 0.026f}, 0.02f);  // lower muzzle
+  // Cheekbones, raised in a smile; swelling puffs them.
+  for (float s : {-1.0f, 1.0f}) {
+    f.ellipsoid(head, {s * 0.050f, 1.716f + fc.cheek, 0.058f + fc.cheek * 0.5f},
+                {0.024f, 0.014f, 0.021f}, 0.028f, Op::Blend, rotZ(s * 0.25f));
     if (sw > 0)
       f.ellipsoid(head, {s * 0.050f, 1.708f, 0.070f}, vec3(0.026f, 0.021f, 0.02f) * sw, 0.02f);
   }
 
-  // Brow ridge: two arcs meeting above the nose; their inner ends move with the face.
+  // Brow ridge: two arcs meeting above the nose; their inner and outer ends move with the face.
   for (float s : {-1.0f, 1.0f}) {
-    vec3 outer(s * 0.056f, 1.761f, 0.066f);
-    vec3 inner(s * (0.010f - fc.browPinch), 1.768f + fc.browInner, 0.088f);
-    vec3 mid = (outer + inner) * 0.5f + vec3(0, 0.004f + fc.browInner * 0.3f, 0.006f);
-    f.cone(head, outer, mid, 0.0105f, 0.0125f, 0.012f);
-    f.cone(head, mid, inner, 0.0125f, 0.0115f, 0.01f);
+    vec3 outer(s * 0.058f, 1.758f + fc.browOuter, 0.066f);
+    vec3 inner(s * (0.010f - fc.browPinch), 1.765f + fc.browInner, 0.090f);
+    vec3 mid = (outer + inner) * 0.5f + vec3(0, 0.005f + fc.browInner * 0.25f, 0.007f);
+    f.cone(head, outer, mid, 0.011f, 0.0135f, 0.012f);
+    f.cone(head, mid, inner, 0.0135f, 0.0125f, 0.01f);
     if (sw > 0)
       f.ellipsoid(head, {s * 0.036f, 1.764f, 0.082f}, vec3(0.024f, 0.014f, 0.014f) * sw, 0.012f);
   }
-
   // Eye sockets, then lids: shells a little larger than the eyeballs, cut open in an almond.
   // Swelling thickens them and half closes the eye.
   float open = fc.eyeOpen * (1.0f - 0.55f * sw);
   for (float s : {-1.0f, 1.0f})
-    f.sphere(head, {s * 0.033f, 1.739f, 0.097f}, 0.020f, 0.014f, Op::Carve);
+    f.sphere(head, {s * 0.033f, 1.740f, 0.098f}, 0.020f, 0.014f, Op::Carve);
   for (float s : {-1.0f, 1.0f}) {
     vec3 eye = jointPos(s < 0 ? "LeftEye" : "RightEye");
-    f.sphere(head, eye, kEyeRadius + 0.0024f + 0.003f * sw, 0.007f);
+    f.sphere(head, eye, kEyeRadius + 0.0026f + 0.003f * sw, 0.007f);
+    // The upper lid's fold under the brow.
+    f.ellipsoid(head, eye + vec3(s * 0.001f, 0.0085f, 0.006f), {0.0150f, 0.0045f, 0.0075f},
+                0.004f);
     if (open > 0.02f) {
-      glm::mat3 tilt = rotZ(s * 0.08f);  // outer corners a touch higher
-      f.ellipsoid(head, eye + vec3(0, 0.0005f, 0.0135f), {0.0142f, 0.0068f * open, 0.0075f},
-                  0.0025f, Op::Carve, tilt);
+      glm::mat3 tilt = rotZ(s * 0.07f);  // outer corners a touch higher
+      f.ellipsoid(head, eye + vec3(s * 0.0008f, -0.0006f + 0.0012f * (1 - open), 0.0135f),
+                  {0.0146f, 0.0060f * open, 0.0075f}, 0.0025f, Op::Carve, tilt);
     }
   }
 
   // Nose: bridge, tip and wings; nostrils carved under the tip.
-  f.cone(head, {0, 1.748f, 0.088f}, {0, 1.703f, 0.110f}, 0.0075f, 0.0115f, 0.012f);
-  f.sphere(head, {0, 1.701f, 0.110f}, 0.0125f + 0.002f * sw, 0.008f);
+  f.cone(head, {0, 1.750f, 0.090f}, {0, 1.706f, 0.110f}, 0.0068f, 0.0105f, 0.012f);
+  f.sphere(head, {0, 1.703f, 0.109f}, 0.0122f + 0.002f * sw, 0.008f);
   for (float s : {-1.0f, 1.0f}) {
-    f.sphere(head, {s * (0.0135f + 0.002f * fc.flare), 1.694f, 0.098f}, 0.0102f + 0.001f * fc.flare,
+    f.sphere(head, {s * (0.0140f + 0.002f * fc.flare), 1.695f, 0.097f}, 0.0098f + 0.001f * fc.flare,
              0.008f);
   }
   for (float s : {-1.0f, 1.0f})
-    f.sphere(head, {s * 0.0088f, 1.6835f, 0.1035f}, 0.0036f + 0.0012f * fc.flare, 0.002f,
+    f.sphere(head, {s * 0.0088f, 1.6855f, 0.1025f}, 0.0036f + 0.0012f * fc.flare, 0.002f,
              Op::Carve);
-
-  // Lips: upper lip on the head, lower lip on the jaw; corners follow the expression.
+  // Lips: upper lip on the head, lower lip on the jaw; corners follow the expression. A snarl
+  // (flare) lifts the upper lip.
   const float lipFat = 1.0f + 0.45f * sw;
+  const float snarl = 0.0025f * fc.flare;
   for (float s : {-1.0f, 1.0f}) {
-    vec3 corner(s * (0.0225f + fc.wide), 1.658f + fc.corner, 0.090f - std::abs(fc.wide) * 0.4f);
+    vec3 corner(s * (0.025f + fc.wide), 1.659f + fc.corner, 0.083f - std::abs(fc.wide) * 0.4f);
     float openUp = fc.mouthOpen * 0.004f;
-    f.cone(head, corner + vec3(0, 0.002f, 0), {0, 1.6655f + openUp, 0.0985f}, 0.0035f,
-           0.0062f * lipFat, 0.007f);
-    f.cone(jaw, J2(corner + vec3(0, -0.002f, 0)), J2({0, 1.650f - openUp, 0.0965f}), 0.0035f,
-           0.0072f * lipFat, 0.007f);
+    // Closed, the lips meet at y 1.6585.
+    vec3 upMid(s * 0.009f, 1.6640f + openUp + snarl, 0.0985f);
+    f.cone(head, corner + vec3(0, 0.0012f, 0), upMid, 0.0022f, 0.0054f * lipFat, 0.007f);
+    f.cone(head, upMid, {0, 1.6636f + openUp + snarl, 0.0995f}, 0.0054f * lipFat,
+           0.0056f * lipFat, 0.004f);
+    f.cone(jaw, J2(corner + vec3(0, -0.0012f, 0)), J2({s * 0.010f, 1.6527f - openUp, 0.0962f}),
+           0.0024f, 0.0066f * lipFat, 0.007f);
+    f.cone(jaw, J2({s * 0.010f, 1.6527f - openUp, 0.0962f}), J2({0, 1.6527f - openUp, 0.0967f}),
+           0.0066f * lipFat, 0.0068f * lipFat, 0.004f);
   }
   // The mouth: a slit that opens into a dark cavity.
   {
@@ -109,17 +131,17 @@ void addHead(Field& f, const Build& b) {
     // Closed it is a shallow groove between the lips; open it reaches into the mouth.
     c.z = 0.106f - 0.012f * open;
     f.ellipsoid(head, c,
-                {0.0215f + fc.wide, 0.0016f + 0.0085f * open + 0.012f * std::sin(fc.jaw),
-                 0.007f + 0.012f * open},
+                {0.0215f + fc.wide, 0.0010f + 0.0095f * open + 0.012f * std::sin(fc.jaw),
+                 0.009f + 0.010f * open},
                 0.002f, Op::Carve);
   }
 
   // Ears with a carved bowl.
   for (float s : {-1.0f, 1.0f}) {
     glm::mat3 ax = rotX(0.18f) * glm::mat3(glm::rotate(glm::mat4(1), s * 0.35f, vec3(0, 1, 0)));
-    f.ellipsoid(head, {s * 0.079f, 1.720f, -0.010f}, {0.010f, 0.029f, 0.019f}, 0.012f, Op::Blend,
+    f.ellipsoid(head, {s * 0.081f, 1.720f, -0.010f}, {0.010f, 0.029f, 0.019f}, 0.012f, Op::Blend,
                 ax);
-    f.ellipsoid(head, {s * 0.087f, 1.716f, -0.006f}, {0.005f, 0.016f, 0.010f}, 0.003f, Op::Carve,
+    f.ellipsoid(head, {s * 0.0895f, 1.716f, -0.006f}, {0.005f, 0.016f, 0.010f}, 0.003f, Op::Carve,
                 ax);
   }
 }
@@ -158,12 +180,17 @@ void addTorso(Field& f, const Build& b) {
     glm::mat3 tilt = rotZ(-s * 0.38f) * rotX(0.25f);
     vec3 pr = vec3(0.090f, 0.058f, 0.024f) + vec3(0.012f, 0.01f, 0.016f) * mus +
               vec3(0.004f, 0.012f, 0.024f) * fat - vec3(0.006f, 0.004f, 0.006f) * slim;
-    f.ellipsoid(upper, {s * 0.076f, 1.364f - 0.014f * fat, 0.062f + 0.006f * h}, pr, 0.05f,
-                Op::Blend, tilt);
+    // A rounded plate rather than an ellipsoid: flat across, with a square lower edge.
+    Shape& pec = f.box(upper, {s * 0.078f, 1.366f - 0.014f * fat, 0.060f + 0.006f * h},
+                       pr * vec3(0.86f, 0.84f, 0.80f), 0.014f + 0.4f * pr.z * fat, 0.045f,
+                       Op::Blend, tilt);
+    (void)pec;
     // Lats flare from the armpit toward the waist.
     glm::mat3 lat = rotZ(s * 0.25f);
-    f.ellipsoid(chest, {s * (0.122f + 0.014f * mus - 0.01f * slim), 1.30f, -0.045f},
-                vec3(0.050f + 0.025f * mus - 0.012f * slim, 0.12f, 0.058f), 0.05f, Op::Blend, lat);
+    // Long and flat, so they widen the back without a bump under the arm.
+    f.ellipsoid(chest, {s * (0.112f + 0.014f * mus - 0.01f * slim), 1.29f, -0.045f},
+                vec3(0.040f + 0.022f * mus - 0.010f * slim, 0.135f, 0.062f), 0.07f, Op::Blend,
+                lat);
     // Obliques and, on the fat build, love handles.
     f.ellipsoid(spine, {s * 0.105f, 1.07f, 0.0f},
                 vec3(0.045f, 0.07f, 0.07f) * (1.0f + 0.9f * fat + 0.4f * h - 0.2f * slim), 0.05f);
@@ -329,25 +356,29 @@ Field wrapsField(const Build& b) {
 
 Face facePain() {
   Face f;
-  f.browInner = 0.015f, f.browPinch = 0.008f, f.eyeOpen = 0.25f, f.mouthOpen = 0.7f;
-  f.jaw = 0.09f, f.corner = -0.008f, f.wide = 0.012f, f.cheek = 0.005f;
+  f.browInner = 0.013f, f.browOuter = -0.004f, f.browPinch = 0.007f, f.eyeOpen = 0.3f;
+  f.mouthOpen = 0.7f, f.jaw = 0.07f, f.corner = -0.007f, f.wide = 0.013f, f.cheek = 0.006f;
+  f.flare = 0.5f;
   return f;
 }
 Face faceAnger() {
   Face f;
-  f.browInner = -0.017f, f.browPinch = 0.011f, f.eyeOpen = 0.45f, f.mouthOpen = 0.3f;
-  f.corner = -0.013f, f.flare = 1, f.jaw = 0.03f, f.wide = 0.004f;
+  f.browInner = -0.016f, f.browOuter = 0.004f, f.browPinch = 0.010f, f.eyeOpen = 0.5f;
+  f.mouthOpen = 0.35f, f.corner = -0.010f, f.flare = 1, f.jaw = 0.03f, f.wide = 0.006f;
   return f;
 }
 Face faceJoy() {
   Face f;
-  f.browInner = 0.006f, f.eyeOpen = 0.6f, f.mouthOpen = 0.5f, f.corner = 0.018f, f.wide = 0.011f;
-  f.cheek = 0.011f, f.jaw = 0.07f;
+  f.browInner = 0.004f, f.browOuter = 0.003f, f.eyeOpen = 0.55f, f.mouthOpen = 0.55f;
+  f.corner = 0.020f, f.wide = 0.014f, f.cheek = 0.012f, f.jaw = 0.06f;
   return f;
 }
+// Slack, but with the chin dropped no further than a beard's thickness: beards have no face
+// shapes, so a deeper drop would show the chin under them.
 Face faceKnockOut() {
   Face f;
-  f.browInner = -0.003f, f.eyeOpen = 0, f.mouthOpen = 0.6f, f.jaw = 0.18f, f.corner = -0.004f;
+  f.browInner = -0.002f, f.browOuter = -0.004f, f.eyeOpen = 0, f.mouthOpen = 0.6f, f.jaw = 0.10f;
+  f.corner = -0.004f;
   return f;
 }
 Face faceSwollen() {

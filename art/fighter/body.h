@@ -15,6 +15,7 @@ glm::vec3 jointPos(const char* name);
 // Face controls; zero is the calm face.
 struct Face {
   float browInner = 0;  // metres up (+) or down (-) at the inner ends of the brows
+  float browOuter = 0;  // the same at their outer ends
   float browPinch = 0;  // inner ends drawn together
   float eyeOpen = 1;    // 1 open, 0 shut
   float mouthOpen = 0;  // 0 closed, 1 wide open
@@ -33,6 +34,8 @@ struct Build {
 };
 
 Field bodyField(const Build& b);
+// The skull alone (the hair styles sit on it), owned by joint `head`.
+void addCranium(Field& f, int head);
 
 // Shorts around the body of `b`, down to the hem height `hem` (y, metres).
 Field shortsField(const Build& b, float hem);

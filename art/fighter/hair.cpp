@@ -44,9 +44,10 @@ float scalp(const Field& head, vec3 p, float thick, float front, float temple, f
 Field skull() {
   Field f;
   int h = joint("Head");
-  f.ellipsoid(h, {0, 1.756f, -0.014f}, {0.077f, 0.094f, 0.098f}, 0.03f);
-  f.ellipsoid(h, {0, 1.772f, 0.040f}, {0.068f, 0.052f, 0.052f}, 0.03f);
-  f.ellipsoid(h, {0, 1.705f, 0.030f}, {0.064f, 0.072f, 0.058f}, 0.035f);
+  addCranium(f, h);
+  f.ellipsoid(h, {0, 1.700f, 0.032f}, {0.070f, 0.066f, 0.060f}, 0.045f);
+  for (float s : {-1.0f, 1.0f})
+    f.ellipsoid(h, {s * 0.048f, 1.700f, -0.005f}, {0.026f, 0.052f, 0.060f}, 0.04f);
   f.cone(joint("Neck"), {0, 1.50f, -0.028f}, {0, 1.645f, -0.012f}, 0.058f, 0.052f, 0.03f);
   f.finish();
   return f;

@@ -240,8 +240,10 @@ vec3 faceWarp(const Part& part, size_t v, vec3 p, const Face& f) {
   glm::mat3 rot = glm::mat3(glm::rotate(glm::mat4(1), f.jaw * wj, vec3(1, 0, 0)));
   vec3 q = hinge + rot * (p - hinge);
   for (float s : {-1.0f, 1.0f}) {
-    q += vec3(-s * f.browPinch, f.browInner, 0) * bump(p, {s * 0.012f, 1.768f, 0.088f}, 0.016f);
-    q += vec3(s * f.wide, f.corner, 0) * bump(p, {s * 0.0225f, 1.658f, 0.09f}, 0.011f);
+    // The brows move as wholes, inner and outer ends apart, with their painted hairs.
+    q += vec3(-s * f.browPinch, f.browInner, 0) * bump(p, {s * 0.014f, 1.766f, 0.089f}, 0.017f);
+    q += vec3(0, f.browOuter, 0) * bump(p, {s * 0.052f, 1.762f, 0.072f}, 0.018f);
+    q += vec3(s * f.wide, f.corner, 0) * bump(p, {s * 0.025f, 1.659f, 0.089f}, 0.012f);
     q += vec3(0, f.cheek, f.cheek * 0.5f) * bump(p, {s * 0.046f, 1.713f, 0.07f}, 0.022f);
   }
   return q;
@@ -405,7 +407,7 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
       false);
   lap("skin meshed");
   auto inHead = [](vec3 p) { return p.y > 1.585f && std::abs(p.x) < 0.12f; };
-  skin = simplify(skin, {{inHead, 3800}, {{}, 5000}});
+  skin = simplify(skin, {{inHead, 5200}, {{}, 4800}});
 
   lap("skin simplified");
   // 2. Cloth shells; what lies inside the body (their cut ends) is dropped.

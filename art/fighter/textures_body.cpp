@@ -89,17 +89,19 @@ struct FaceMarks {
 FaceMarks faceMarks(vec3 p) {
   FaceMarks f;
   if (p.y < 1.6f || p.z < 0.05f) return f;
-  float dx = p.x / 0.0225f, dy = (p.y - 1.6575f) / 0.0112f;
+  float dx = p.x / 0.0250f, dy = (p.y - 1.6580f) / 0.0115f;
   float e = dx * dx + dy * dy;
   f.lip = 1.0f - smoothstep(0.75f, 1.05f, e);
   f.lip *= smoothstep(0.082f, 0.092f, p.z);
-  f.mouth = (1.0f - smoothstep(0.6f, 0.9f, dx * dx)) *
-            (1.0f - smoothstep(0.0f, 0.004f, 0.0990f - p.z) * 0.0f);
-  f.mouth *= 1.0f - smoothstep(0.0970f, 0.1015f, p.z);
-  f.mouth *= 1.0f - smoothstep(0.15f, 0.6f, dy * dy);
+  // The dark of the mouth: only what lies well behind the lips' front, which curves back
+  // toward the corners.
+  float lipFront = 0.1005f - 0.017f * std::min(dx * dx, 1.0f);
+  f.mouth = (1.0f - smoothstep(0.7f, 0.95f, dx * dx)) *
+            (1.0f - smoothstep(lipFront - 0.0040f, lipFront - 0.0012f, p.z));
+  f.mouth *= 1.0f - smoothstep(0.02f, 0.10f, dy * dy);
   for (float s : {-1.0f, 1.0f}) {
     vec3 q = p - eyePos(s);
-    float ex = q.x / 0.0150f, ey = (q.y - 0.0005f) / 0.0074f;
+    float ex = q.x / 0.0150f, ey = (q.y + 0.0006f) / 0.0064f;
     float r = std::sqrt(ex * ex + ey * ey);
     float ring = std::exp(-std::pow((r - 1.0f) / (q.y > 0 ? 0.22f : 0.14f), 2.0f));
     if (q.z > 0.004f) f.lash = std::max(f.lash, ring * (q.y > 0 ? 1.0f : 0.55f));
@@ -189,7 +191,7 @@ void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::pa
         col = glm::mix(col, col * 0.55f, (1.0f - smoothstep(0.003f, 0.007f, d)) * 0.9f);
       }
       FaceMarks fm = faceMarks(p);
-      col = glm::mix(col, st.lip, fm.lip * 0.85f);
+      col = glm::mix(col, st.lip, fm.lip * 0.6f);
       col = glm::mix(col, rgb(70, 22, 24), fm.mouth);
       col = glm::mix(col, st.hair * 0.6f, fm.lash * 0.85f);
       // A faint beard shadow on the jaw and upper lip.
@@ -229,7 +231,7 @@ float muscleHeight(const Texel& t, int level) {
     // Serratus on the sides of the ribs.
     float side = smoothstep(0.11f, 0.13f, ax) * (1.0f - smoothstep(0.17f, 0.19f, ax));
     float band = std::fmod(p.y * 1.0f + ax * 0.5f, 0.026f) / 0.026f;
-    h -= 0.45f * groove(band - 0.5f, 0.12f) * side * smoothstep(1.16f, 1.2f, p.y) *
+    h -= 0.2f * groove(band - 0.5f, 0.12f) * side * smoothstep(1.16f, 1.2f, p.y) *
          (1.0f - smoothstep(1.28f, 1.31f, p.y));
     // Spine and the edges of the shoulder blades.
     h -= 0.9f * groove(ax, 0.008f) * back * smoothstep(1.0f, 1.05f, p.y) *
@@ -276,8 +278,8 @@ float muscleHeight(const Texel& t, int level) {
     h += 0.0005f * (1.0f - smoothstep(0.0f, 0.06f, v)) *
          smoothstep(0.25f, 0.35f, glm::dot(p - charts()[t.chart].origin, charts()[t.chart].axis));
   }
-  // Fine skin grain everywhere.
-  h += 0.00004f * noise3(p * 900.0f, 3);
+  // Fine skin grain everywhere; faint on the face, where it would read as creases in close-up.
+  h += (t.chart == Head ? 0.000012f : 0.00004f) * noise3(p * 900.0f, 3);
   return h;
 }
 

@@ -107,12 +107,14 @@ void main() {
 
 #ifdef MATERIAL_SKIN
   const float wrap = 0.45;
-  float specStrength = 0.10 + 0.25 * gloss;
+  // Skin is a broad, soft sheen; a tight lobe shows every facet of a low-poly face.
+  float specStrength = 0.06 + 0.16 * gloss;
+  float exponent = exp2(2.5 + 6.0 * gloss);
 #else
   const float wrap = 0.15;
   float specStrength = 0.04 + 0.36 * gloss;
-#endif
   float exponent = exp2(2.0 + 9.0 * gloss);
+#endif
   float specNorm = (exponent + 8.0) / 25.0;
 
   vec3 diffuse = vec3(0.0);
@@ -165,12 +167,17 @@ void main() {
     float fresnel = 0.25 + 0.75 * f2 * f2 * f1;
     specular += radiance * (specStrength * specNorm * pow(NdotH, exponent) * fresnel * facing);
 #ifdef MATERIAL_SKIN
-    // The sweat: a tight, bright second lobe.
-    specular += radiance * (uSweat * 4.0 * pow(NdotH, 320.0) * facing);
+    // The sweat: a tighter, brighter second lobe, kept off creases (where the occlusion is).
+    specular += radiance * (uSweat * 1.4 * pow(NdotH, 160.0) * facing * occlusion * occlusion);
 #endif
   }
 
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) * occlusion;
+#ifdef MATERIAL_SKIN
+  // Light that enters skin comes back out warmer: a cool sky would otherwise turn it olive.
+  ambient *= vec3(1.12, 0.9, 0.78);
+  diffuse *= vec3(1.04, 0.98, 0.94);
+#endif
   // Cool rim on the silhouette, strongest on the side turned away from the key.
   vec3 rimDir = normalize(vec3(-keyDir.x, 0.35, -keyDir.z) + vec3(0.0, 1e-3, 0.0));
   float rimMask = smoothstep(-0.45, 0.6, dot(N, rimDir));

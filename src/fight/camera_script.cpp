@@ -63,7 +63,8 @@ void CameraScript::ApplyView() {
 
 void CameraScript::Update() {
   const float dt = world().deltaTime();
-  if (!PracticeBooL && !RefferyCamBool &&
+  // The camera option may change in the pause panel (a quarter of a second is soon enough).
+  if (!PracticeBooL && !RefferyCamBool && world().time().frame % 15 == 0 &&
       viewShown_ != (world().store().get(keys::CamView) == 1 ? 1 : 0))
     ApplyView();
   ShakeStep(dt);

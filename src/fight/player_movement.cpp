@@ -227,7 +227,8 @@ void PlayerMovement::Update() {
     if (!Player1MovementBool && !Player2MovementBool && !ToCloseBool && !ToFarAwayBool)
       for (bool p : {true, false})
         for (const char* b : {"StepBackward", "DamagedBack", "StepForward"}) Set(p, b, false);
-    auto* mid = MidPositionGO ? MidPositionGO->get<MidPosition>() : nullptr;
+    if (!mid_ && MidPositionGO) mid_ = MidPositionGO->get<MidPosition>();
+    auto* mid = MidPositionGO ? mid_.get() : nullptr;
     if (mid && mid->PlayersInTheRing == 2) {
       MovementTimer += t;
       if (MovementTimer > 1) RandomMove();

@@ -13,6 +13,8 @@ class Animator;
 
 namespace fight {
 
+class MidPosition;
+
 class PlayerMovement : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(PlayerMovement)
@@ -66,6 +68,7 @@ class PlayerMovement : public eng::Behaviour {
   void ClearDodge(bool player1);
   void RandomMove();
   void Circle(float dt);
+  eng::Ref<MidPosition> mid_;  // looked up once
 };
 
 // MidPosition: the ring's middle zone; counts the fighters inside it.

@@ -47,14 +47,22 @@ bool inButtonArea(glm::vec2 p, glm::vec2 s) {
 
 int stepOf(Kind k, bool even) {
   switch (k) {
-    case Kind::HeadTap: return even ? 3 : 2;
-    case Kind::BodyTap: return even ? 6 : 0;
-    case Kind::HeadHook: return even ? 4 : 0;
-    case Kind::BodyHook: return even ? 7 : 0;
-    case Kind::Uppercut: return even ? 5 : 0;
-    case Kind::BodyUppercut: return even ? 8 : 0;
-    case Kind::TurnLeft: return 12;
-    case Kind::TurnRight: return 13;
+    case Kind::HeadTap:
+      return even ? 3 : 2;
+    case Kind::BodyTap:
+      return even ? 6 : 0;
+    case Kind::HeadHook:
+      return even ? 4 : 0;
+    case Kind::BodyHook:
+      return even ? 7 : 0;
+    case Kind::Uppercut:
+      return even ? 5 : 0;
+    case Kind::BodyUppercut:
+      return even ? 8 : 0;
+    case Kind::TurnLeft:
+      return 12;
+    case Kind::TurnRight:
+      return 13;
   }
   return 0;
 }
@@ -293,8 +301,8 @@ void TutorialScript::ShowStep(int n, bool shown) {
 }
 
 void TutorialScript::TutorialStart() {
-  for (auto* o : {&AttackBtn, &BlockBtn, &ComboBtn1, &ComboBtn2, &ComboBtn3, &ComboBar,
-                  &TutorialBorderGO})
+  for (auto* o :
+       {&AttackBtn, &BlockBtn, &ComboBtn1, &ComboBtn2, &ComboBtn3, &ComboBar, &TutorialBorderGO})
     o->setActive(false);
   ShowStep(1, true);
   if (auto* t = touch()) {
@@ -517,8 +525,8 @@ void TutorialMiniGame::Update() {
   if (ProgressBarImg) ProgressBarImg->sizeDelta.y = std::min(h, MaxSizeF);
   timer += world().deltaTime();
   if (timer > Interval) {
-    CurrentSize = std::max(0.0f, CurrentSize - (HardTime + 0.5f * KoCounter) * CurrentSize /
-                                                   IntervallGet);
+    CurrentSize =
+        std::max(0.0f, CurrentSize - (HardTime + 0.5f * KoCounter) * CurrentSize / IntervallGet);
     timer = 0;
     if (h > MaxSizeF) Full();
   }
@@ -555,7 +563,8 @@ void RoundPracitceTimer::BlockBtnFunc() {
   ++BlockInt;
   const bool off = BlockInt % 2 != 0;
   if (BLockText) BLockText->text = off ? "防御 关" : "防御 开";
-  if (auto* in = on<InputScript>(Player1)) in->EnemyBlockChance = in->EnemyBlockChanceBody = off ? 0.0f : 50.0f;
+  if (auto* in = on<InputScript>(Player1))
+    in->EnemyBlockChance = in->EnemyBlockChanceBody = off ? 0.0f : 50.0f;
 }
 
 void RoundPracitceTimer::ResetTimer() {
@@ -567,7 +576,8 @@ void RoundPracitceTimer::ResetTimer() {
 void RoundPracitceTimer::Update() {
   timer += world().deltaTime() * SpeedTime;
   if (RoundTimerText)
-    RoundTimerText->text = std::to_string(TimeInt) + (timer < 9.49f ? ":0" : ":") + eng::wholeText(timer);
+    RoundTimerText->text =
+        std::to_string(TimeInt) + (timer < 9.49f ? ":0" : ":") + eng::wholeText(timer);
   if (timer > 59.49f) {
     ++TimeInt;
     timer = 0;

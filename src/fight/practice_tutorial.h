@@ -29,7 +29,16 @@ Gesture swipeOf(glm::vec2 direction);
 // The two button areas (bottom left and bottom right) whose touches the tutorial ignores.
 bool inButtonArea(glm::vec2 pixel, glm::vec2 screen);
 // The tutorial step a move completes (0 for none): `even` is the second move of a series.
-enum class Kind { HeadTap, BodyTap, HeadHook, BodyHook, Uppercut, BodyUppercut, TurnLeft, TurnRight };
+enum class Kind {
+  HeadTap,
+  BodyTap,
+  HeadHook,
+  BodyHook,
+  Uppercut,
+  BodyUppercut,
+  TurnLeft,
+  TurnRight
+};
 int stepOf(Kind k, bool even);
 }  // namespace tutorial
 
@@ -46,7 +55,7 @@ class TouchTutorial : public eng::Behaviour {
   eng::ObjectRef Player1, Player2;
   bool BlockingBool = false;
   float BlockTimer = 0;
-  int StepCounter = 0;  // the step that may be completed next
+  int StepCounter = 0;         // the step that may be completed next
   eng::ObjectRef GameLogicGO;  // carries TutorialScript and PlayerMovement
 
   void Update() override;
@@ -120,8 +129,8 @@ class TutorialMiniGame : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(TutorialMiniGame)
   TutorialMiniGame();
-  float IntervallGet = 15;  // presses that fill the bar without drain
-  float Interval = 0.25f;   // seconds between drains
+  float IntervallGet = 15;                      // presses that fill the bar without drain
+  float Interval = 0.25f;                       // seconds between drains
   eng::Ref<eng::RectTransform> ProgressBarImg;  // its height shows the bar
   float MaxSizeF = 0, SizeMultiplicator = 0;
   float timer = 0;

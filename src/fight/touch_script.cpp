@@ -43,9 +43,18 @@ constexpr const char* kGuardKey = "right shift";
 
 // ---- touch
 
-InputScript* TouchScript::input1() const { return controller(Player1); }
-InputScript* TouchScript::input2() const { return controller(Player2); }
-AI* TouchScript::computer() const { return Player2 ? Player2->get<AI>() : nullptr; }
+InputScript* TouchScript::input1() const {
+  if (!input1_ && Player1) input1_ = controller(Player1);
+  return Player1 ? input1_.get() : nullptr;
+}
+InputScript* TouchScript::input2() const {
+  if (!input2_ && Player2) input2_ = controller(Player2);
+  return Player2 ? input2_.get() : nullptr;
+}
+AI* TouchScript::computer() const {
+  if (!ai_ && Player2) ai_ = Player2->get<AI>();
+  return Player2 ? ai_.get() : nullptr;
+}
 PlayerMovement* TouchScript::movement() const { return object().get<PlayerMovement>(); }
 
 void TouchScript::Start() {
@@ -163,9 +172,9 @@ void TouchScript::Update() {
   }
   Track();
 
+  // The fight camera fills the screen, so its pixel size is the screen's.
   const glm::vec2 screen = world().screenSize();
-  glm::vec2 px = screen;
-  if (auto* cam = eng::Camera::main(world())) px = cam->pixelSize();
+  const glm::vec2 px = screen;
   if (rules::inButtonZone({startPos_x, startPos_y}, screen)) return;
 
   int touches = 0;
@@ -231,12 +240,16 @@ void TouchScript::Update() {
 
 // ---- keys
 
-InputScript* KeyInputScript::input1() const { return controller(Player1GO); }
+InputScript* KeyInputScript::input1() const {
+  if (!input1_ && Player1GO) input1_ = controller(Player1GO);
+  return Player1GO ? input1_.get() : nullptr;
+}
 InputScript* KeyInputScript::input2() const { return controller(Player2GO); }
 
 void KeyInputScript::Update() {
-  // The keys live and rest with the touch controls.
-  if (auto* touch = object().get<TouchScript>(); touch && !touch->enabled()) return;
+  // The keys live and rest with the touch controls, and stand still while a panel pauses.
+  if (!touch_) touch_ = object().get<TouchScript>();
+  if ((touch_ && !touch_->enabled()) || world().timeScale() == 0) return;
   auto& keys = world().input();
   auto* p1 = input1();
   if (!p1) return;

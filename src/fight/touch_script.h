@@ -66,8 +66,9 @@ class TouchScript : public eng::Behaviour {
   void Punch(void (InputScript::*left)(), void (InputScript::*right)(), const char* leftLabel,
              const char* rightLabel);
   void Label(const char* text);
-  int64_t finger_ = 0;     // the tracked touch
-  bool tracking_ = false;  // a touch is being tracked
+  // Looked up once: the fighters' parts stay for the scene.
+  mutable eng::Ref<InputScript> input1_, input2_;
+  mutable eng::Ref<AI> ai_;
 };
 
 class KeyInputScript : public eng::Behaviour {
@@ -81,6 +82,8 @@ class KeyInputScript : public eng::Behaviour {
  private:
   InputScript* input1() const;
   InputScript* input2() const;
+  mutable eng::Ref<InputScript> input1_;
+  eng::Ref<TouchScript> touch_;
 };
 
 }  // namespace fight

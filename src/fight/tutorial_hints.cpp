@@ -47,7 +47,7 @@ void GestureDemo::Update() {
   // Panels freeze time; the demonstration goes on in real time.
   t_ += world().time().unscaledDeltaTime;
   const Motion& m = motions[index_ % motions.size()];
-  const float approach = 0.35f, rest = 0.45f;
+  const float approach = 0.25f, rest = m.pause;
   const float press = m.seconds + hold;
   const float total = approach + press + rest;
   if (t_ > total) {

@@ -40,7 +40,8 @@ class GestureDemo : public eng::Behaviour {
   BEHAVIOUR_NAME(GestureDemo)
   struct Motion {
     glm::vec2 from{0.5f}, to{0.5f};
-    float seconds = 0.6f;  // press to release
+    float seconds = 0.35f;  // press to release
+    float pause = 0.2f;     // before the next motion
   };
   std::vector<Motion> motions;  // played in turn, then again
   int fingers = 1;

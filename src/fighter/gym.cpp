@@ -78,8 +78,8 @@ void GymScript::Recalc() {
   if (!showingStoreFighter()) return;  // the created fighter has no permanent boost
   auto& st = world().store();
   const auto& p = keys::Player1;
-  GymStats stored{{st.get(p.Health()), st.get(p.Power()), st.get(p.Defense()),
-                   st.get(p.Stamina()), st.get(p.Speed())}};
+  GymStats stored{{st.get(p.Health()), st.get(p.Power()), st.get(p.Defense()), st.get(p.Stamina()),
+                   st.get(p.Speed())}};
   ShowStats(boostedStats(stored, st.get(keys::PermanentBoost(st.get(p.Surname())))));
 }
 
@@ -94,7 +94,8 @@ void GymScript::ShowStoreFighter(CareerFighter& f) {
   setText(Player1TournamentNameTxt, name);
   setText(Player1AgeTxt, "年龄: " + st.get(p.Age()));
   Recalc();
-  if (ModelBuilder) ModelBuilder->CreatePlayerFunc(static_cast<int>(BuildCode::RosterFighter), true);
+  if (ModelBuilder)
+    ModelBuilder->CreatePlayerFunc(static_cast<int>(BuildCode::RosterFighter), true);
   setText(AskText, "Are you sure that u want to change your career Fighter to " + name + " ?");
   if (PermanentBoostGO) PermanentBoostGO->currentPlayerSelected = st.get(p.Surname());
   BoostIconGO.setActive(true);
@@ -112,7 +113,8 @@ void GymScript::ShowCreatedFighter() {
   setText(Player1AgeTxt, "年龄: " + st.get(keys::PlayerAge));
   setText(Player1TournamentNameTxt, st.get(keys::PlayerSurName));
   ShowStats(s);
-  if (ModelBuilder) ModelBuilder->CreatePlayerFunc(static_cast<int>(BuildCode::CreatedFighter), true);
+  if (ModelBuilder)
+    ModelBuilder->CreatePlayerFunc(static_cast<int>(BuildCode::CreatedFighter), true);
   setText(AskText, "你确定要更换选手到 " + name + " ?");
   BoostIconGO.setActive(false);
   BoostIconGO1.setActive(false);
@@ -145,9 +147,7 @@ void CheckEpexerienceHide::Training() {
   st.set(keys::TrainingSparring, 0);
 }
 
-TrainingScript::TrainingScript() {
-  expose("CloseInfoPoints", &TrainingScript::CloseInfoPoints);
-}
+TrainingScript::TrainingScript() { expose("CloseInfoPoints", &TrainingScript::CloseInfoPoints); }
 
 void TrainingScript::CloseInfoPoints() { InfoNotEnoughPointsBorder.setActive(false); }
 

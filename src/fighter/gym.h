@@ -38,8 +38,8 @@ class GymScript : public eng::Behaviour {
   GymScript();
   std::vector<eng::Ref<CareerFighter>> YouStoreCharacters;  // filled when the scene starts
   eng::Ref<eng::TextWidget> Player1TotalStrengthText;
-  eng::Ref<eng::TextWidget> Player1HealthTxt, Player1PowerTxt, Player1DefenseTxt,
-      Player1StaminaTxt, Player1SpeedTxt;
+  eng::Ref<eng::TextWidget> Player1HealthTxt, Player1PowerTxt, Player1DefenseTxt, Player1StaminaTxt,
+      Player1SpeedTxt;
   eng::Ref<eng::TextWidget> Player1CountryTxt, Player1NameTxt, Player1AgeTxt,
       Player1TournamentNameTxt;
   eng::Ref<eng::TextWidget> AskText;

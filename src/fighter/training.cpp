@@ -75,7 +75,7 @@ TraingMiniGame::TraingMiniGame() {
 void TraingMiniGame::Awake() {
   // The full bar is the width the scene lays it out with; a later exercise must not measure
   // the bar the last one filled or emptied.
-  if (layoutWidth_ < 0) layoutWidth_ = widthOf(ProgressBar);
+  if (layoutWidth_ < 0 && ProgressBar) layoutWidth_ = widthOf(ProgressBar);
   startStage_ = NextStage;
 }
 
@@ -97,12 +97,13 @@ void TraingMiniGame::StartPunchingBag() {
 
 void TraingMiniGame::Prepare(int drawUpper) {
   SetSliderSpeed(NextStage + 2);
+  if (layoutWidth_ < 0 && ProgressBar) layoutWidth_ = widthOf(ProgressBar);
   const auto drawn = training::drawAttacks(eng::Random::game(), drawUpper);
   AttackListInt.assign(drawn.begin(), drawn.end());
   if (!AttackStrings.empty())
-    setText(TextInfo, AttackStrings[static_cast<size_t>(
-                          std::clamp(AttackListInt[size_t(StageInt)], 0, int(AttackStrings.size()) - 1))]);
-  StartSizeProgressBar = layoutWidth_;
+    setText(TextInfo, AttackStrings[static_cast<size_t>(std::clamp(
+                          AttackListInt[size_t(StageInt)], 0, int(AttackStrings.size()) - 1))]);
+  StartSizeProgressBar = std::max(layoutWidth_, 0.0f);
   ProgressBarMultiplicator = StartSizeProgressBar / training::kBagBarUnits;
   setWidth(ProgressBar, 0);
   ShowCounter();
@@ -112,8 +113,7 @@ void TraingMiniGame::Prepare(int drawUpper) {
 }
 
 void TraingMiniGame::ShowCounter() {
-  setText(ProgressText,
-          std::to_string(HitCounter) + "/" + std::to_string(training::kBagCounterOf));
+  setText(ProgressText, std::to_string(HitCounter) + "/" + std::to_string(training::kBagCounterOf));
 }
 
 void TraingMiniGame::SetSliderSpeed(float s) {
@@ -181,8 +181,8 @@ eng::Sequence TraingMiniGame::NextAttack() {
     co_return;
   }
   if (!AttackStrings.empty())
-    setText(TextInfo, AttackStrings[static_cast<size_t>(
-                          std::clamp(AttackListInt[size_t(StageInt)], 0, int(AttackStrings.size()) - 1))]);
+    setText(TextInfo, AttackStrings[static_cast<size_t>(std::clamp(
+                          AttackListInt[size_t(StageInt)], 0, int(AttackStrings.size()) - 1))]);
   SetSliderSpeed(NextStage + 2);
 }
 
@@ -197,9 +197,9 @@ void TraingMiniGame::EndPunshingTraining() {
   running_ = false;
   StopAllCoroutines();
   SetSliderSpeed(0);
-  ShowCoach.setActive(true);
   HitCounter = training::bagPoints(HitCounter);
   LastPoints = HitCounter;
+  ShowCoach.setActive(true);
   world().setTimeScale(0);
   credit(GesTrainingPointsGO, HitCounter);
 }
@@ -263,8 +263,8 @@ void CardioTraining::setX(float v) {
 
 void CardioTraining::Begin() {
   world().setTimeScale(1);
-  if (layoutWidth_ < 0) layoutWidth_ = widthOf(CadioProgressBar);
-  StartSizeProgressBar = layoutWidth_;
+  if (layoutWidth_ < 0 && CadioProgressBar) layoutWidth_ = widthOf(CadioProgressBar);
+  StartSizeProgressBar = std::max(layoutWidth_, 0.0f);
   ProgressBarMultiplicator = Interval > 0 ? StartSizeProgressBar / float(Interval) : 0;
   setWidth(CadioProgressBar, 0);
   auto pos = [](const eng::Ref<eng::RectTransform>& r) { return r ? r->anchoredPosition.x : 0; };
@@ -349,22 +349,22 @@ void CardioTraining::Update() {
     Pace(at);
   } else if (c < SubOptimal1F) {
     ++Stages;
-    setWidth(CadioProgressBar,
-             std::max(0.0f, widthOf(CadioProgressBar) - reduceIntervall * ProgressBarMultiplicator));
+    setWidth(CadioProgressBar, std::max(0.0f, widthOf(CadioProgressBar) -
+                                                  reduceIntervall * ProgressBarMultiplicator));
     Pace(at);
   }
 }
 
 void CardioTraining::EndTraining() {
   if (!enabled()) return;  // once per exercise
+  const int points = training::cardioPoints(widthOf(CadioProgressBar), StartSizeProgressBar);
+  LastPoints = points;
   world().setTimeScale(0);
   CoachGO.setActive(true);
   CameraGO.setActive(true);
   CardioUI.setActive(false);
   CardioGOS.setActive(false);
   setEnabled(false);
-  const int points = training::cardioPoints(widthOf(CadioProgressBar), StartSizeProgressBar);
-  LastPoints = points;
   eng::log::info("TRAINING 1 Points : {}", points);
   credit(GesTrainingPointsGO, points);
 }
@@ -396,8 +396,8 @@ void Sparring::Restart() {
   HealthBorderPlayerGO.setActive(true);
   SparringBorder.setActive(true);
   if (SparringProgress) SparringProgress->object().setActive(true);
-  if (layoutWidth_ < 0) layoutWidth_ = widthOf(SparringProgress);
-  StartSizeProgressBar = layoutWidth_;
+  if (layoutWidth_ < 0 && SparringProgress) layoutWidth_ = widthOf(SparringProgress);
+  StartSizeProgressBar = std::max(layoutWidth_, 0.0f);
   ProgressBarMultiplicator = StartSizeProgressBar / training::kSparringBarUnits;
   setWidth(SparringProgress, 0);
   ComboBtnGO.setActive(true);

@@ -38,17 +38,17 @@ class TraingMiniGame : public eng::Behaviour {
   TraingMiniGame();
   bool PerfectBool = false, GoodBool = false;  // the marker is in a zone (SliderCollider)
   float NextStage = 0;  // slider pace: the slider runs at NextStage + 2; +0.1 per hit
-  eng::Ref<eng::TextWidget> TextInfo;  // the attack to perform, then the grade
-  eng::ObjectRef SliderGameGO;         // the slider, with its animator
-  eng::ObjectRef Player1GO;            // the trainee, with its animator
+  eng::Ref<eng::TextWidget> TextInfo;      // the attack to perform, then the grade
+  eng::ObjectRef SliderGameGO;             // the slider, with its animator
+  eng::ObjectRef Player1GO;                // the trainee, with its animator
   std::vector<std::string> AttackStrings;  // attack names, indexes 0..6
   std::vector<int> AttackListInt = std::vector<int>(20, 0);
   int StageInt = 0;  // the current step
   eng::Ref<eng::RectTransform> ProgressBar;
   eng::Ref<eng::TextWidget> ProgressText;
   float ProgressBarMultiplicator = 0, StartSizeProgressBar = 0;  // full width / 40, full width
-  eng::ObjectRef ShowCoach;             // the results panel
-  eng::ObjectRef GesTrainingPointsGO;   // carries the crediting NewTrainingPoints
+  eng::ObjectRef ShowCoach;                                      // the results panel
+  eng::ObjectRef GesTrainingPointsGO;               // carries the crediting NewTrainingPoints
   std::string TrainerSounds, TrainerSoundsPerfect;  // clip paths
   std::string SliderController = "TrainingSlider 1";
   int GoodJobCounter = 0;  // graded hits so far
@@ -93,8 +93,8 @@ class CancleAnimation : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(CancleAnimation)
   CancleAnimation();
-  std::string JabSound;           // clip path
-  eng::ObjectRef PunchingBagGO;   // the bag, with its animator
+  std::string JabSound;          // clip path
+  eng::ObjectRef PunchingBagGO;  // the bag, with its animator
   void EndAnimation();
   void Jab() { Swing("JabAnimation"); }
   void LHook() { Swing("LHookAnimation"); }
@@ -130,8 +130,8 @@ class CardioTraining : public eng::Behaviour {
   eng::Ref<eng::TextWidget> TimerText;
   float GameTimer = 59;
   int Stages = 0;
-  float Speed = 25;        // drift, positions per second at the start
-  float StartX = 300;      // where the marker waits when an exercise begins
+  float Speed = 25;    // drift, positions per second at the start
+  float StartX = 300;  // where the marker waits when an exercise begins
   int LastPoints = 0;
 
   void AcitaveThis();  // switches the behaviour on, which begins an exercise
@@ -156,9 +156,9 @@ class Sparring : public eng::Behaviour {
   BEHAVIOUR_NAME(Sparring)
   Sparring();
   eng::Ref<eng::TextWidget> RoundTimerText;
-  float SpeedTime = 1;  // clock seconds per second
-  float timer = 59;     // seconds of the current minute
-  int TimeInt = 0;      // minutes
+  float SpeedTime = 1;      // clock seconds per second
+  float timer = 59;         // seconds of the current minute
+  int TimeInt = 0;          // minutes
   eng::ObjectRef SoundsGO;  // the fight's Sounds
   bool PlaySoundOnce = false;
   eng::ObjectRef SparringBorder;

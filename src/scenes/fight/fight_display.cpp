@@ -64,10 +64,12 @@ FighterPanel fighterPanel(eng::Object& top, bool left) {
   p.energyText = &kit::text(root, "EnergyText", at(ax, 1, sx * 348, -74, 70, 22, ax, 1), {"", ""},
                             18, kEnergy, "display");
   p.energyText->align = left ? eng::TextWidget::Align::Left : eng::TextWidget::Align::Right;
-  // The knock-out bar: the last resistance before a knock-down, shown in trouble.
-  auto& koBorder = kit::node(root, "KOBarBorder", at(ax, 1, 0, -98, 520, 22, ax, 1));
-  p.koBorder = &koBorder;
-  auto& group = kit::node(koBorder, "KOBarAll", at(ax, 1, 0, 0, 520, 22, ax, 1));
+  // The knock-out bar: the last resistance before a knock-down, shown in trouble. Beside it a
+  // thin accent under the energy bar, its frame, which the round ends take away.
+  auto& koBorder = kit::image(root, "KOBarBorder", at(ax, 1, 0, -92, 200, 3, ax, 1), corner);
+  koBorder.color.a = 0.6f;
+  p.koBorder = &koBorder.object();
+  auto& group = kit::node(root, "KOBarAll", at(ax, 1, 0, -98, 520, 22, ax, 1));
   p.koGroup = &group;
   auto& koLabel = kit::text(group, "KOLabel", at(ax, 0.5f, 0, 0, 44, 22, ax, 0.5f), {"KO", ""}, 20,
                             kKoBar, "display");
@@ -166,14 +168,20 @@ FightDisplay buildFightDisplay(eng::World& w) {
     d.comboButtons[static_cast<std::size_t>(i)] = &b.object();
     b.object().setActive(false);
   }
-  auto& comboRing = kit::image(combo, "ComboBar", at(0, 0, 215, 215, 110, 110), theme::kGold);
-  comboRing.slant = 10;
+  // The combo gauge: a gold plate that grows to fill its frame as landed hits add up.
+  auto& comboFrame = kit::image(combo, "ComboFrame", at(0, 0, 164, 164, 112, 112, 0.5f, 0.5f),
+                                {0.02f, 0.02f, 0.03f, 0.7f});
+  comboFrame.slant = 10;
+  auto& comboRing = kit::image(comboFrame.object(), "ComboBar", at(0.5f, 0.5f, 0, 0, 104, 104),
+                               theme::kGold);
+  comboRing.slant = 9;
   comboRing.color.a = 0.85f;
   d.comboBar = &comboRing.object();
   comboRing.rect().scale = glm::vec2(0);
-  auto& comboLabel = kit::text(combo, "ComboLabel", at(0, 0, 215, 150, 130, 24),
-                               {"COMBO", "fight.combo"}, 20, theme::kGold, "display");
-  comboLabel.outline = {0, 0, 0, 0.8f};
+  auto& comboLabel = kit::text(comboFrame.object(), "ComboLabel", at(0.5f, 0.5f, 0, 0, 110, 30),
+                               {"COMBO", "fight.combo"}, 22, theme::kText, "display");
+  comboLabel.outline = {0, 0, 0, 0.9f};
+  d.comboFrame = &comboFrame.object();
 
   auto& supers = kit::node(root, "SuperPunchBorder", at(1, 0, -16, 16, 310, 180, 1, 0));
   d.superZone = &supers;
@@ -232,8 +240,10 @@ FightDisplay buildFightDisplay(eng::World& w) {
   auto& board = kit::node(root, "RoundPoints", at(0.5f, 0.5f, 0, 0, 620, 250));
   d.scoreBoard = &board;
   kit::panel(board, "Panel", at(0.5f, 0.5f, 0, 0, 620, 250), false);
-  kit::text(board, "Title", at(0.5f, 1, 0, -16, 560, 40, 0.5f, 1),
+  kit::text(board, "Title", at(0.5f, 1, 0, -12, 560, 40, 0.5f, 1),
             {"Scorecard", "fight.scorecard"}, 34, theme::kGold, "display");
+  kit::text(board, "Caption", at(0.5f, 1, 0, -50, 560, 18, 0.5f, 1), {"SCORECARD", ""}, 15,
+            theme::kTextDim, "display");
   for (int row = 0; row < 2; ++row) {
     const float y = row == 0 ? 150 : 85;
     auto& stripe = kit::image(board, row ? "BlueStripe" : "RedStripe",

@@ -31,6 +31,7 @@ struct FightDisplay {
   std::array<eng::Object*, 3> comboButtons{};  // the hard kicks, bottom left
   std::array<eng::Object*, 3> superButtons{};  // the specials, bottom right
   eng::Object* comboBar = nullptr;             // its scale shows the progress
+  eng::Object* comboFrame = nullptr;           // the gauge's frame and label
   eng::RectTransform* superBar = nullptr;      // its width shows the progress
   eng::Object* comboZone = nullptr;            // groups of the two corners
   eng::Object* superZone = nullptr;

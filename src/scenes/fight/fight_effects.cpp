@@ -61,6 +61,12 @@ eng::Object& buildLogoSwoop(eng::World& w, eng::Object& canvas) {
   return root;
 }
 
+// ---- the pause
+
+void HoldPause::Update() {
+  if (world().timeScale() != 0) world().setTimeScale(0);
+}
+
 // ---- confetti
 
 void ConfettiOnShow::OnEnable() { arena::startConfetti(world(), seconds); }
@@ -84,7 +90,7 @@ std::shared_ptr<eng::Model> cardModel() {
       mesh->positions.push_back(p);
       mesh->normals.push_back({0, 0, n});
       glm::vec2 uv = uvs[i];
-      if (side == 1) uv.x = 1 - uv.x;
+      if (side == 0) uv.x = 1 - uv.x;
       mesh->uvs.push_back(uv);
     }
     const uint32_t b = static_cast<uint32_t>(side * 4);
@@ -105,7 +111,7 @@ std::shared_ptr<eng::Model> cardModel() {
 
 eng::Object& buildRingCard(eng::World& w, eng::Object& carrier) {
   eng::Object& card = w.create("RingCard", &carrier);
-  card.local().position = {0, 2.0f, 0.12f};
+  card.local().position = {0, 1.98f, 0.1f};
   auto& r = card.add<eng::MeshRenderer>();
   r.model = cardModel();
   r.mesh = r.model->meshes.front().get();

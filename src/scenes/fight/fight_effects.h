@@ -35,6 +35,14 @@ class ConfettiOnShow : public eng::Behaviour {
   void OnEnable() override;
 };
 
+// On a panel that pauses the game: while it is shown time stands still, whatever the fight asks
+// meanwhile (a knock-down's slow motion, a reset to normal speed); closing the panel lets it run.
+class HoldPause : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(HoldPause)
+  void Update() override;
+};
+
 // The ring card: a board with the round's picture (the first renderer's "_MainTex") held over
 // the carrier's head. Returns the card's object (the round clock swaps its picture).
 eng::Object& buildRingCard(eng::World& w, eng::Object& carrier);

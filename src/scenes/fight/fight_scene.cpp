@@ -118,11 +118,12 @@ Side buildSide(eng::World& w, bool player1, const fight::FightTuning& t) {
   o.setPosition(corner.position);
   o.setRotation(eng::yawRotation(corner.yaw));
   o.add<eng::AudioSource>();
-  // The fighter's presence in the ring, for the ring zones.
+  // The fighter's presence in the ring, for the ring zones: a flat box just under the canvas,
+  // where the zones lie, out of reach of the fighter's own limbs and zones.
   auto& presence = o.add<eng::Collider>();
-  presence.shape = eng::Collider::Shape::Capsule;
-  presence.size = {0.3f, 1.8f, 0};
-  presence.center = {0, 0.9f, 0};
+  presence.shape = eng::Collider::Shape::Box;
+  presence.size = {0.6f, 0.1f, 0.6f};
+  presence.center = {0, -0.06f, 0};
   presence.isTrigger = true;
 
   s.in = &o.add<fight::InputScript>();
@@ -221,35 +222,42 @@ void wireSides(Side& a, Side& b) {
 namespace {
 
 // The ring zones: the middle, the ropes and corners that steer the pair, the stop zones just
-// inside the ropes, and the referee zones at the posts that lift the camera.
+// inside the ropes, and the referee zones by the posts that lift the camera. The fighters'
+// zones are thin slabs just under the canvas that only the fighters' ring colliders reach (not
+// their limbs), with gaps between them, so no two zones ever touch.
 struct Zones {
   eng::Object* mid = nullptr;
 };
+constexpr float kSlabTop = arena::kCanvasY - 0.02f;
+constexpr float kSlab = 0.06f;
 Zones buildZones(eng::World& w, eng::Object& logic, eng::Object& mainCamera) {
   Zones z;
   auto& root = w.create("RingZones");
-  const float y = arena::kCanvasY + 0.9f;
-  auto& mid = zone(w, root, "MidPosition", {0, y, 0}, {4.6f, 2.4f, 4.6f});
+  const float y = kSlabTop - kSlab / 2;
+  auto& mid = zone(w, root, "MidPosition", {0, y, 0}, {4.6f, kSlab, 4.6f});
   mid.add<fight::MidPosition>();
   z.mid = &mid;
   const float rope = arena::kRopeHalf;
   struct Strip {
     glm::vec3 at, size;
   };
+  // Four strips between `inner` and `outer` from the middle; each owns its side, the x sides
+  // their corners too, so that they do not overlap.
   auto strips = [&](float inner, float outer) {
-    const float c = (inner + outer) / 2, d = outer - inner, l = 2 * outer;
-    return std::vector<Strip>{{{c, y, 0}, {d, 2.4f, l}},
-                              {{-c, y, 0}, {d, 2.4f, l}},
-                              {{0, y, c}, {l, 2.4f, d}},
-                              {{0, y, -c}, {l, 2.4f, d}}};
+    const float c = (inner + outer) / 2, d = outer - inner, gap = 0.02f;
+    const float side = 2 * (inner - gap);
+    return std::vector<Strip>{{{c, y, 0}, {d, kSlab, 2 * outer}},
+                              {{-c, y, 0}, {d, kSlab, 2 * outer}},
+                              {{0, y, c}, {side, kSlab, d}},
+                              {{0, y, -c}, {side, kSlab, d}}};
   };
   int n = 0;
-  for (const Strip& s : strips(rope - 0.75f, rope - 0.25f)) {
+  for (const Strip& s : strips(rope - 0.75f, rope - 0.3f)) {
     auto& o = zone(w, root, "RingPos" + std::to_string(++n), s.at, s.size);
     o.add<fight::RingPos>().PlayerMovementGo = &logic;
   }
   n = 0;
-  for (const Strip& s : strips(rope - 0.25f, rope + 0.4f)) {
+  for (const Strip& s : strips(rope - 0.26f, rope + 0.4f)) {
     auto& o = zone(w, root, "StopZone" + std::to_string(++n), s.at, s.size);
     o.add<fight::StopScript>().PlayerMovementGo = &logic;
   }
@@ -257,8 +265,8 @@ Zones buildZones(eng::World& w, eng::Object& logic, eng::Object& mainCamera) {
   for (float sx : {-1.0f, 1.0f})
     for (float sz : {-1.0f, 1.0f}) {
       auto& o = zone(w, root, "RefereeZone" + std::to_string(++n),
-                     {sx * (rope + 0.3f), arena::kCanvasY + 1.5f, sz * (rope + 0.3f)},
-                     {1.6f, 3, 1.6f});
+                     {sx * (rope + 0.9f), arena::kCanvasY + 1.6f, sz * (rope + 0.9f)},
+                     {1.6f, 2.4f, 1.6f});
       o.add<fight::CamCollider>().MainCamGO = &mainCamera;
     }
   return z;
@@ -349,7 +357,8 @@ void buildFight(eng::World& w) {
   auto& blueCorner = cornerShot("BlueCornerCam", p2, 3);
 
   // The ring-card carrier: in the middle of the ring during the break, the card over her head.
-  auto& carrierModel = fighter::buildFighterModel(w, "WomanGO", nullptr, "");
+  auto& carrierModel = fighter::buildFighterModel(w, "WomanGO", nullptr, "Fan");
+  if (auto* a = carrierModel.animator.get()) a->Play("HandsUp");
   eng::Object& carrier = carrierModel.object();
   carrier.setPosition({0, arena::kCanvasY, 0});
   carrier.setRotation(eng::yawRotation(-135));
@@ -362,14 +371,16 @@ void buildFight(eng::World& w) {
   (void)carrierMark;
   auto& nextRoundCam = camera(w, "NextRoundCam", 40, false);
   auto& nextShot =
-      shot(nextRoundCam, {{-2.8f, 1.3f, -2.4f}, {-1.8f, 1.6f, -2.9f}}, 7, {0, 1.55f, 0});
+      shot(nextRoundCam, {{-3.4f, 1.3f, -2.9f}, {-2.5f, 1.7f, -3.5f}}, 7, {0, 1.75f, 0});
   nextShot.focusA = &carrier;
   nextRoundCam.add<fight::NextRoundCam>().GameLogicGo = &logic;
 
   // Replay cameras: three angles round the fallen fighter.
   eng::Object* replay[3];
-  const float replayAngles[3] = {0.3f, -0.35f, 0.45f};
-  const float replayDistance[3] = {2.6f, 3.2f, 2.2f};
+  // Over the winner's shoulder from above, a low side sweep, and a close high orbit.
+  const float replayAngles[3] = {0.6f, -0.5f, 0.75f};
+  const float replayDistance[3] = {2.8f, 3.2f, 2.4f};
+  const float replayHeight[3] = {1.9f, 1.2f, 2.4f};
   for (int i = 0; i < 3; ++i) {
     auto& c = camera(w, "ReplayCam" + std::to_string(i + 1), 45, false);
     auto& rc = c.add<fight::ReplayCams>();
@@ -377,7 +388,7 @@ void buildFight(eng::World& w) {
     rc.Player2 = p2.o;
     rc.Player1Head = p1.rig.head;
     rc.Player2Head = p2.rig.head;
-    rc.Offset = {0, 1.35f, 0};
+    rc.Offset = {0, replayHeight[i], 0};
     rc.distance = replayDistance[i];
     rc.StartDistance = replayDistance[i] + 0.6f;
     rc.ReplayCamNumber = i + 1;
@@ -535,7 +546,7 @@ void buildFight(eng::World& w) {
   byPoints.KOImage = d.koCount;
   byPoints.MiniGameGO = d.miniGame;
   byPoints.BigBorderGO = d.top;
-  byPoints.ComboBarGO = d.comboBar;
+  byPoints.ComboBarGO = d.comboFrame;
   byPoints.GameLogicGO = &logic;
   byPoints.BoxingLogo = d.logo;
   byPoints.ParticlePapersGO = &confetti;
@@ -575,7 +586,7 @@ void buildFight(eng::World& w) {
   combo.ComboBtn1 = d.comboButtons[0];
   combo.ComboBtn2 = d.comboButtons[1];
   combo.ComboBtn3 = d.comboButtons[2];
-  combo.ComboBarGO = d.comboBar;
+  combo.ComboBarGO = d.comboFrame;
 
   // ---- player 1's buttons, bars and the knock-down screens
   if (auto* ai = p2.o->get<fight::AI>()) {
@@ -657,6 +668,8 @@ void buildFight(eng::World& w) {
   power.Player1GO = p1.o;
   power.GameLogicGO = &logic;
   d.powerUp->onClick(&power, "PowerUpBtnClicked");
+  d.pausePanel->add<HoldPause>();
+  d.optionsPanel->add<HoldPause>();
   auto& pause = logic.add<career::AskBack>();
   pause.QuestionBorder = d.pausePanel;
   d.pause->onClick(&pause, "QuestionBorderFunction");

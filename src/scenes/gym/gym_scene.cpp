@@ -47,7 +47,7 @@ void buildGym(eng::World& w) {
   // The fighter stands right of the card, lit in front of the gym's backdrop.
   kit::menuStage(w, {0, 1.2f, -4.6f}, {0, 0.95f, 0}, 38, "UI/MenuBackdrop");
   auto& model = fighter::buildFighterModel(w, "Player1Model", nullptr, "Player1Selection");
-  model.object().setPosition({-0.55f, 0, 0.3f});
+  model.object().setPosition({0.25f, 0, 0.3f});
   model.object().setRotation(eng::yawRotation(200));
   model.object().add<fighter::SelectionAnimation>().Interval = 4.5f;
   auto& builder = logic.add<fighter::CreatePrefabPlayer>();
@@ -57,7 +57,7 @@ void buildGym(eng::World& w) {
   kit::heading(root, {"Gym", "menu.gym"});
   kit::goldDisplay(root);
 
-  auto card = kit::fighterCard(root, "GymCard", at(0, 0.5f, theme::kMargin + 40, 10, 0, 0, 0, 0.5f),
+  auto card = kit::fighterCard(root, "GymCard", at(0, 0.5f, theme::kMargin + 40, 40, 0, 0, 0, 0.5f),
                                kit::Corner::Red);
   auto& gym = logic.add<fighter::GymScript>();
   gym.ModelBuilder = &builder;
@@ -75,15 +75,15 @@ void buildGym(eng::World& w) {
       if (card.bars[i]) card.bars[i]->fillAmount = s.values[i] / 150.0f;
     career::showFlag(w, card.flag, country);
   };
-  auto arrows = kit::wrapChooser(root, "GymChooser",
-                                 at(0, 0.5f, theme::kMargin + 40, -262, 330, 64, 0, 0.5f), &gym,
-                                 "SwipeLeft", "SwipeRight");
-  kit::text(*arrows.root, "Label", at(0.5f, 0.5f, 0, 0, 170, 44),
-            {"Your fighters", "gym.fighters"}, 22, theme::kRed, "display");
+  auto arrows =
+      kit::wrapChooser(root, "GymChooser", at(0, 0.5f, theme::kMargin + 40, -212, 330, 64, 0, 0.5f),
+                       &gym, "SwipeLeft", "SwipeRight");
+  kit::text(*arrows.root, "Label", at(0.5f, 0.5f, 0, 0, 170, 44), {"Your fighters", "gym.fighters"},
+            22, theme::kRed, "display");
 
   // The permanent boost of the store fighter shown: its button and the pool.
-  auto& boostBox = kit::panel(root, "PermanentBoost", at(1, 1, -theme::kMargin, -120, 330, 150, 1, 1),
-                              false);
+  auto& boostBox =
+      kit::panel(root, "PermanentBoost", at(1, 1, -theme::kMargin, -120, 330, 150, 1, 1), false);
   kit::text(boostBox.object(), "Title", at(0.5f, 1, 0, -10, 300, 34, 0.5f, 1),
             {"Permanent boost", "gym.boost"}, 26, theme::kGold, "display");
   auto& poolText = kit::text(boostBox.object(), "Pool", at(0, 0, 20, 20, 80, 64, 0, 0), {"0", ""},
@@ -100,12 +100,14 @@ void buildGym(eng::World& w) {
   gym.BoostIconGO1 = &spend.object();
   auto& empty = kit::modal(root, "NoBoostPoints");
   auto& emptyBox = kit::panel(empty, "Box", at(0.5f, 0.5f, 0, 0, 600, 260));
-  kit::text(emptyBox.object(), "Text", at(0.5f, 0.64f, 0, 0, 540, 100),
-            {"No permanent boost points left. Win them on the prize wheel or buy them in the store.",
-             "gym.boost.empty"},
-            26, theme::kText);
-  auto& emptyOk = kit::button(emptyBox.object(), "NoBoostPointsOK", at(0.5f, 0, 0, 28, 220, 64, 0.5f, 0),
-                              {"OK", "common.ok"}, kit::Style::Primary);
+  kit::text(
+      emptyBox.object(), "Text", at(0.5f, 0.64f, 0, 0, 540, 100),
+      {"No permanent boost points left. Win them on the prize wheel or buy them in the store.",
+       "gym.boost.empty"},
+      26, theme::kText);
+  auto& emptyOk =
+      kit::button(emptyBox.object(), "NoBoostPointsOK", at(0.5f, 0, 0, 28, 220, 64, 0.5f, 0),
+                  {"OK", "common.ok"}, kit::Style::Primary);
   auto& hideEmpty = empty.add<fighter::TrainingScript>();
   hideEmpty.InfoNotEnoughPointsBorder = &empty;
   emptyOk.onClick(&hideEmpty, "CloseInfoPoints");
@@ -119,17 +121,18 @@ void buildGym(eng::World& w) {
   load.LoadingScreen = loading.screen;
   load.LoadingCircle = loading.circle;
   auto& entry = entryObject.add<fighter::CheckEpexerienceHide>();
-  auto& train = kit::button(root, "TrainingButton",
-                            at(1, 0, -theme::kMargin, theme::kMargin, 360, 84, 1, 0),
-                            {"Train", "gym.train"}, kit::Style::Primary);
+  auto& train =
+      kit::button(root, "TrainingButton", at(1, 0, -theme::kMargin, theme::kMargin, 360, 84, 1, 0),
+                  {"Train", "gym.train"}, kit::Style::Primary);
   train.onClick(&entry, "Training");
   entry.button = &train;
   entry.image = train.target.get();
   auto& cost = kit::text(root, "TrainingCost", at(1, 0, -theme::kMargin, 122, 360, 30, 1, 0),
                          {"Pay 1.000 Experience", ""}, 22, theme::kTextDim);
   entry.ExperiencePointsText = &cost;
-  auto& xpLabel = kit::text(root, "ExperienceLabel", at(1, 0, -theme::kMargin - 150, 156, 210, 34, 1, 0),
-                            {"Experience", "gym.experience"}, 24, theme::kText, "display");
+  auto& xpLabel =
+      kit::text(root, "ExperienceLabel", at(1, 0, -theme::kMargin - 150, 156, 210, 34, 1, 0),
+                {"Experience", "gym.experience"}, 24, theme::kText, "display");
   xpLabel.align = eng::TextWidget::Align::Right;
   auto& xp = kit::text(root, "Experience", at(1, 0, -theme::kMargin, 156, 140, 34, 1, 0), {"0", ""},
                        30, theme::kGold, "display");

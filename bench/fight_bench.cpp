@@ -1,0 +1,115 @@
+// The fight scene's costs, without drawing: one frame of logic, animation and physics while both
+// fighters fight, a whole three-round fight from the scene's load to the results board, and
+// the load of the scene itself. Player 1 is played by the skilled bot.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "career/results_board.h"
+#include "fight/start_script.h"
+#include "fight/touch_script.h"
+#include "fight_bot.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/world.h"
+#include "platform/store/saved_keys.h"
+#include "scenes/arena/crowd.h"
+#include "scenes/game.h"
+
+namespace {
+
+std::unique_ptr<eng::World> fightWorld(float strength) {
+  static const bool registered = [] {
+    game::setup().registerScenes();
+    eng::log::setMinimumLevel(eng::log::Level::Error);
+    eng::forceNoAudio(true);
+    return true;
+  }();
+  (void)registered;
+  auto w = std::make_unique<eng::World>(eng::SavedKeys::inMemory(), eng::Resources::standard());
+  game::setup().onWorldCreated(*w);
+  eng::Random::game().reseed(7);
+  auto& s = w->store();
+  s.setInt("LastScene", 1);
+  s.setInt("YourFighter", 1);
+  for (const char* a : {"Health", "Power", "Stamina", "Speed", "Defense"}) {
+    s.setFloat(std::string("Player") + a, strength);
+    s.setFloat(std::string("Enemy") + a, strength);
+  }
+  s.setText("EnemySkin", "Skin5");
+  s.setText("EnemyCloth", "MT39");
+  s.setFloat("EnemyHeight", 1);
+  return w;
+}
+
+bool fighting(eng::World& w) {
+  auto* logic = w.find("GameLogic");
+  auto* touch = logic ? logic->get<fight::TouchScript>() : nullptr;
+  return touch && touch->enabled();
+}
+
+bool boardShown(eng::World& w) {
+  for (auto* b : w.findAll<career::WinBoard>())
+    if (b->object().activeInHierarchy()) return true;
+  return false;
+}
+
+void withoutCrowd(eng::World& w) {
+  for (auto* crowd : w.findAll<arena::CrowdMotion>()) crowd->setEnabled(false);
+}
+
+}  // namespace
+
+// state.range(0): 1 with the arena's moving crowd, 0 without it.
+static void BM_FightFrame(benchmark::State& state) {
+  auto w = fightWorld(60);
+  w->loadScene("Fight");
+  if (state.range(0) == 0) withoutCrowd(*w);
+  if (auto* skip = w->findIncludingHidden("GameLogic")->get<fight::SkipScript>()) skip->SkipIntro();
+  auto bot = playtest::makeFightBot("skilled", 3);
+  for (int i = 0; i < 60 * 20 && !fighting(*w); ++i) w->step();
+  for (int i = 0; i < 60 * 5; ++i) {
+    bot(*w);
+    w->step();
+  }
+  for (auto _ : state) {
+    bot(*w);
+    w->step();
+  }
+}
+BENCHMARK(BM_FightFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+static void BM_WholeFight(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    // Strong, well-guarded fighters go the distance.
+    auto w = fightWorld(150);
+    auto begin = Clock::now();
+    w->loadScene("Fight");
+    if (state.range(0) == 0) withoutCrowd(*w);
+    auto bot = playtest::makeFightBot("novice", 5);
+    int frames = 0;
+    for (; frames < 60 * 60 * 10 && !boardShown(*w); ++frames) {
+      bot(*w);
+      w->step();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    state.counters["frames"] = frames;
+  }
+}
+BENCHMARK(BM_WholeFight)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_FightSceneLoad(benchmark::State& state) {
+  auto w = fightWorld(60);
+  w->loadScene("MainMenu");
+  for (auto _ : state) {
+    w->loadScene("Fight");
+    w->step();
+    state.PauseTiming();
+    w->loadScene("MainMenu");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FightSceneLoad)->Unit(benchmark::kMillisecond);
