@@ -14,8 +14,7 @@ struct Idle : eng::Behaviour {
 
 static void BM_CoreFrame200Behaviours(benchmark::State& state) {
   eng::World::registerScene("BenchIdle", {nullptr, [](eng::World& w) {
-                                            for (int i = 0; i < 200; ++i)
-                                              w.create("o").add<Idle>();
+                                            for (int i = 0; i < 200; ++i) w.create("o").add<Idle>();
                                           }});
   eng::World w(eng::SavedKeys::inMemory(), eng::Resources::standard());
   w.loadScene("BenchIdle");

@@ -99,10 +99,18 @@ static void BM_WholeFight(benchmark::State& state) {
     state.counters["frames"] = frames;
   }
 }
-BENCHMARK(BM_WholeFight)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeFight)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
+// The scene's build and first frame: with its resources decoded already (a second fight in a
+// session), and from cold, each file read and decoded for the first time.
 static void BM_FightSceneLoad(benchmark::State& state) {
   auto w = fightWorld(60);
+  w->loadScene("Fight");
   w->loadScene("MainMenu");
   for (auto _ : state) {
     w->loadScene("Fight");
@@ -113,3 +121,17 @@ static void BM_FightSceneLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FightSceneLoad)->Unit(benchmark::kMillisecond);
+
+static void BM_FightSceneLoadCold(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = fightWorld(60);
+    state.ResumeTiming();
+    w->loadScene("Fight");
+    w->step();
+    state.PauseTiming();
+    w.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FightSceneLoadCold)->Unit(benchmark::kMillisecond)->Iterations(3);

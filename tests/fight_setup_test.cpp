@@ -74,9 +74,10 @@ TEST(FightSetup, StanceOfTheStyleFlagsLastSetWins) {
     bool s, b, k, m;
     float stance, idle;
   };
-  for (const Row& r : {Row{true, false, false, false, 0, 0.3f}, Row{false, true, false, false, 1, 0.5f},
-                       Row{false, false, true, false, 0, 0}, Row{false, false, false, true, 0, 1},
-                       Row{true, true, false, false, 1, 0.5f}}) {
+  for (const Row& r :
+       {Row{true, false, false, false, 0, 0.3f}, Row{false, true, false, false, 1, 0.5f},
+        Row{false, false, true, false, 0, 0}, Row{false, false, false, true, 0, 1},
+        Row{true, true, false, false, 1, 0.5f}}) {
     const Stance st = stanceOf(r.s, r.b, r.k, r.m);
     EXPECT_FLOAT_EQ(st.stance, r.stance);
     EXPECT_FLOAT_EQ(st.idle, r.idle);
@@ -92,12 +93,13 @@ TEST(FightSetup, ArenaByMode) {
     int arena, stage;
     K kind;
   };
-  for (const Row& r : {Row{fight::Mode::Career, 0, 0, K::Gym}, Row{fight::Mode::Career, 2, 0, K::Medium},
-                       Row{fight::Mode::QuickFight, 1, 0, K::Big}, Row{fight::Mode::League, 0, 0, K::Big},
-                       Row{fight::Mode::Tournament, 0, -1, K::Small}, Row{fight::Mode::Tournament, 0, 1, K::Medium},
-                       Row{fight::Mode::Tournament, 0, 5, K::Big},
-                       Row{fight::Mode::StandUpChallenge, 3, 0, K::Challenge},
-                       Row{fight::Mode::None, 3, 0, K::Keep}})
+  for (const Row& r :
+       {Row{fight::Mode::Career, 0, 0, K::Gym}, Row{fight::Mode::Career, 2, 0, K::Medium},
+        Row{fight::Mode::QuickFight, 1, 0, K::Big}, Row{fight::Mode::League, 0, 0, K::Big},
+        Row{fight::Mode::Tournament, 0, -1, K::Small},
+        Row{fight::Mode::Tournament, 0, 1, K::Medium}, Row{fight::Mode::Tournament, 0, 5, K::Big},
+        Row{fight::Mode::StandUpChallenge, 3, 0, K::Challenge},
+        Row{fight::Mode::None, 3, 0, K::Keep}})
     EXPECT_EQ(arenaFor(static_cast<int>(r.mode), r.arena, r.stage), r.kind);
 }
 

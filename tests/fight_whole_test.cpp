@@ -264,9 +264,8 @@ TEST(FightWhole, ManySeededFightsEndOnTheResultsBoardWithinTheRules) {
     for (const auto& [k, v] : r.overlaps) t.overlaps[k] += v;
   }
   std::ostringstream summary;
-  summary << t.fights << " fights: " << t.knockOuts << " knock-outs, " << t.points
-          << " on points, " << t.knockDowns << " knock-downs, " << t.secondRound
-          << " into round 2;";
+  summary << t.fights << " fights: " << t.knockOuts << " knock-outs, " << t.points << " on points, "
+          << t.knockDowns << " knock-downs, " << t.secondRound << " into round 2;";
   for (const auto& [k, v] : t.overlaps) summary << ' ' << k << ' ' << v << ';';
   std::cout << summary.str() << "\n";
   // Between equal fighters most fights last into round 2, and every ending occurs.
@@ -305,8 +304,8 @@ const char* nameOf(Ending e) {
 
 TEST(FightWhole, EndingsThatFallOnTroubleRageDodgesBigStepsAndPausesComeOutWhole) {
   eng::log::setMinimumLevel(eng::log::Level::Error);
-  for (During during : {During::Trouble, During::Rage, During::Dodge, During::BigStep,
-                        During::Pause})
+  for (During during :
+       {During::Trouble, During::Rage, During::Dodge, During::BigStep, During::Pause})
     for (Ending ending : {Ending::KnockDown, Ending::KnockOut, Ending::RoundEnd}) {
       SCOPED_TRACE(std::string(nameOf(ending)) + " during " + nameOf(during));
       WholeFight fight(77);
@@ -341,7 +340,8 @@ TEST(FightWhole, EndingsThatFallOnTroubleRageDodgesBigStepsAndPausesComeOutWhole
         case During::Trouble:
           h2->life = h2->StartKOBarLife - 1;
           h2->StartKoBar(p2);
-          held = in1->PlayerAnim && p2->get<fight::InputScript>()->PlayerAnim->GetBool("TroubleBool");
+          held =
+              in1->PlayerAnim && p2->get<fight::InputScript>()->PlayerAnim->GetBool("TroubleBool");
           break;
         case During::Rage:
           p1->get<fight::RandomRage>()->MoreDamage();

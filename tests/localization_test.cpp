@@ -12,8 +12,8 @@
 using namespace Translator::Runtime;
 
 TEST(Localization, ParsesRowsAndNamesTheFieldOfABadOne) {
-  auto t = LocalizationManager::parse(R"({"a": {"en": "A", "zh": "甲", "note": 1}, "b": {"en": "B"}})",
-                                      "localization.json");
+  auto t = LocalizationManager::parse(
+      R"({"a": {"en": "A", "zh": "甲", "note": 1}, "b": {"en": "B"}})", "localization.json");
   EXPECT_EQ(*t["a"].zh, "甲");
   EXPECT_FALSE(t["b"].zh.has_value());
   try {

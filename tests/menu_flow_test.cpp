@@ -50,8 +50,9 @@ TEST(Loaders, ReturnTableSendsUnknownCodesToTheMainMenu) {
   struct Case {
     int code;
     const char* scene;
-  } cases[] = {{1, "NewPlayerSelection"}, {2, "Tournament"}, {10, "Carreer"}, {15, "League"},
-               {16, "League"},            {50, "Challange"},  {0, "MainMenu"},  {7, "MainMenu"}};
+  } cases[] = {
+      {1, "NewPlayerSelection"}, {2, "Tournament"}, {10, "Carreer"}, {15, "League"}, {16, "League"},
+      {50, "Challange"},         {0, "MainMenu"},   {7, "MainMenu"}};
   for (auto& c : cases) EXPECT_EQ(career::returnSceneFor(c.code), c.scene) << c.code;
 }
 

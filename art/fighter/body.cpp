@@ -47,15 +47,15 @@ void addHead(Field& f, const Build& b) {
   addCranium(f, head);
   // Cheeks and the planes under the cheekbones: full enough that the face reads broad and
   // square, not hollow.
-  f.ellipsoid(head, {0, 1.700f, 0.032f}, {0.070f, 0.066f, 0.060f}, 0.045f);   // mid face
-  f.ellipsoid(head, {0, 1.668f, 0.068f}, {0.039f, 0.030f, 0.032f}, 0.025f);   // upper muzzle
+  f.ellipsoid(head, {0, 1.700f, 0.032f}, {0.070f, 0.066f, 0.060f}, 0.045f);  // mid face
+  f.ellipsoid(head, {0, 1.668f, 0.068f}, {0.039f, 0.030f, 0.032f}, 0.025f);  // upper muzzle
   // The sides of the face, from the ears to the cheeks, so the face and skull are one form.
   for (float s : {-1.0f, 1.0f})
     f.ellipsoid(head, {s * 0.048f, 1.700f, -0.005f}, {0.026f, 0.052f, 0.060f}, 0.04f);
   // Jaw: a broad angle under each ear running to a square chin; it rides the jaw joint.
   for (float s : {-1.0f, 1.0f}) {
-    f.cone(jaw, J2({s * 0.062f, 1.680f, -0.016f}), J2({s * 0.030f, 1.622f, 0.058f}), 0.022f,
-           0.021f, 0.03f);
+    f.cone(jaw, J2({s * 0.062f, 1.680f, -0.016f}), J2({s * 0.030f, 1.622f, 0.058f}), 0.022f, 0.021f,
+           0.03f);
     f.sphere(jaw, J2({s * 0.014f, 1.616f, 0.072f}), 0.0155f, 0.02f);  // the two sides of the chin
   }
   f.ellipsoid(jaw, J2({0, 1.619f, 0.073f}), {0.028f, 0.019f, 0.020f}, 0.02f);  // chin
@@ -87,8 +87,7 @@ void addHead(Field& f, const Build& b) {
     vec3 eye = jointPos(s < 0 ? "LeftEye" : "RightEye");
     f.sphere(head, eye, kEyeRadius + 0.0026f + 0.003f * sw, 0.007f);
     // The upper lid's fold under the brow.
-    f.ellipsoid(head, eye + vec3(s * 0.001f, 0.0085f, 0.006f), {0.0150f, 0.0045f, 0.0075f},
-                0.004f);
+    f.ellipsoid(head, eye + vec3(s * 0.001f, 0.0085f, 0.006f), {0.0150f, 0.0045f, 0.0075f}, 0.004f);
     if (open > 0.02f) {
       glm::mat3 tilt = rotZ(s * 0.07f);  // outer corners a touch higher
       f.ellipsoid(head, eye + vec3(s * 0.0008f, -0.0006f + 0.0012f * (1 - open), 0.0135f),
@@ -116,8 +115,8 @@ void addHead(Field& f, const Build& b) {
     // Closed, the lips meet at y 1.6585.
     vec3 upMid(s * 0.009f, 1.6640f + openUp + snarl, 0.0985f);
     f.cone(head, corner + vec3(0, 0.0012f, 0), upMid, 0.0022f, 0.0054f * lipFat, 0.007f);
-    f.cone(head, upMid, {0, 1.6636f + openUp + snarl, 0.0995f}, 0.0054f * lipFat,
-           0.0056f * lipFat, 0.004f);
+    f.cone(head, upMid, {0, 1.6636f + openUp + snarl, 0.0995f}, 0.0054f * lipFat, 0.0056f * lipFat,
+           0.004f);
     f.cone(jaw, J2(corner + vec3(0, -0.0012f, 0)), J2({s * 0.010f, 1.6527f - openUp, 0.0962f}),
            0.0024f, 0.0066f * lipFat, 0.007f);
     f.cone(jaw, J2({s * 0.010f, 1.6527f - openUp, 0.0962f}), J2({0, 1.6527f - openUp, 0.0967f}),
@@ -181,16 +180,13 @@ void addTorso(Field& f, const Build& b) {
     vec3 pr = vec3(0.090f, 0.058f, 0.024f) + vec3(0.012f, 0.01f, 0.016f) * mus +
               vec3(0.004f, 0.012f, 0.024f) * fat - vec3(0.006f, 0.004f, 0.006f) * slim;
     // A rounded plate rather than an ellipsoid: flat across, with a square lower edge.
-    Shape& pec = f.box(upper, {s * 0.078f, 1.366f - 0.014f * fat, 0.060f + 0.006f * h},
-                       pr * vec3(0.86f, 0.84f, 0.80f), 0.014f + 0.4f * pr.z * fat, 0.045f,
-                       Op::Blend, tilt);
-    (void)pec;
+    f.box(upper, {s * 0.078f, 1.366f - 0.014f * fat, 0.060f + 0.006f * h},
+          pr * vec3(0.86f, 0.84f, 0.92f), 0.014f + 0.4f * pr.z * fat, 0.045f, Op::Blend, tilt);
     // Lats flare from the armpit toward the waist.
     glm::mat3 lat = rotZ(s * 0.25f);
     // Long and flat, so they widen the back without a bump under the arm.
     f.ellipsoid(chest, {s * (0.112f + 0.014f * mus - 0.01f * slim), 1.29f, -0.045f},
-                vec3(0.040f + 0.022f * mus - 0.010f * slim, 0.135f, 0.062f), 0.07f, Op::Blend,
-                lat);
+                vec3(0.040f + 0.022f * mus - 0.010f * slim, 0.135f, 0.062f), 0.07f, Op::Blend, lat);
     // Obliques and, on the fat build, love handles.
     f.ellipsoid(spine, {s * 0.105f, 1.07f, 0.0f},
                 vec3(0.045f, 0.07f, 0.07f) * (1.0f + 0.9f * fat + 0.4f * h - 0.2f * slim), 0.05f);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "body.h"
+#include "paint.h"
 #include "skeleton.h"
 
 namespace fighterart {
@@ -150,10 +151,18 @@ FieldFn hairField(int style, const Build& b) {
         float rows = 0.5f + 0.5f * std::cos(2 * kPi * p.x / 0.021f);
         return d + 0.0032f * (1.0f - rows);
       };
+    // Beards have no face shapes: they are fuller under the chin, so the chin's drop in the
+    // open-mouthed faces stays inside them.
     case 7:  // full short beard
-      return [body](vec3 p) { return smax(body->eval(p) - 0.008f, beardRegion(p, false), 0.004f); };
+      return [body](vec3 p) {
+        float thick = 0.008f + 0.006f * smoothstep(1.655f, 1.615f, p.y);
+        return smax(body->eval(p) - thick, beardRegion(p, false), 0.004f);
+      };
     default:  // goatee and moustache
-      return [body](vec3 p) { return smax(body->eval(p) - 0.007f, beardRegion(p, true), 0.004f); };
+      return [body](vec3 p) {
+        float thick = 0.007f + 0.006f * smoothstep(1.650f, 1.615f, p.y);
+        return smax(body->eval(p) - thick, beardRegion(p, true), 0.004f);
+      };
   }
 }
 

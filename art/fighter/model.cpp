@@ -83,6 +83,43 @@ void dropTriangles(TriMesh& m, const std::function<bool(vec3)>& hidden, bool cen
   m.indices.swap(keep);
 }
 
+// Cuts every triangle that crosses the plane y = `y` so that an edge loop runs exactly along
+// it (new vertices are shared between neighbours).
+void splitAtHeight(TriMesh& m, float y) {
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> cut;
+  auto at = [&](uint32_t a, uint32_t b) {
+    auto key = std::minmax(a, b);
+    auto it = cut.find(key);
+    if (it != cut.end()) return it->second;
+    vec3 pa = m.positions[a], pb = m.positions[b];
+    float t = (y - pa.y) / (pb.y - pa.y);
+    uint32_t id = uint32_t(m.positions.size());
+    m.positions.push_back(glm::mix(pa, pb, t));
+    cut[key] = id;
+    return id;
+  };
+  std::vector<uint32_t> out;
+  out.reserve(m.indices.size() + m.indices.size() / 4);
+  for (size_t t = 0; t < m.indices.size(); t += 3) {
+    uint32_t v[3] = {m.indices[t], m.indices[t + 1], m.indices[t + 2]};
+    bool below[3];
+    int n = 0;
+    for (int k = 0; k < 3; ++k) n += (below[k] = m.positions[v[k]].y < y);
+    if (n == 0 || n == 3) {
+      out.insert(out.end(), v, v + 3);
+      continue;
+    }
+    // Rotate so that v[0] is the corner alone on its side.
+    int lone = 0;
+    for (int k = 0; k < 3; ++k)
+      if (below[k] == (n == 1)) lone = k;
+    uint32_t a = v[lone], b = v[(lone + 1) % 3], c = v[(lone + 2) % 3];
+    uint32_t ab = at(a, b), ac = at(a, c);
+    out.insert(out.end(), {a, ab, ac, ab, b, c, ab, c, ac});
+  }
+  m.indices.swap(out);
+}
+
 // Simplifies the triangles selected by each region to its target, borders between regions
 // locked so they stay joined, then drops unused vertices.
 TriMesh simplify(const TriMesh& m,
@@ -407,7 +444,7 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
       false);
   lap("skin meshed");
   auto inHead = [](vec3 p) { return p.y > 1.585f && std::abs(p.x) < 0.12f; };
-  skin = simplify(skin, {{inHead, 5200}, {{}, 4800}});
+  skin = simplify(skin, {{inHead, 4800}, {{}, 4200}});
 
   lap("skin simplified");
   // 2. Cloth shells; what lies inside the body (their cut ends) is dropped.
@@ -418,7 +455,9 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   TriMesh shorts = meshField(
       fn(shortsLong), boxGrid({-0.32f, 0.50f, -0.22f}, {0.32f, 1.05f, 0.20f}, 0.003f), threads);
   outsideBody(shorts);
-  shorts = simplify(shorts, {{{}, 1500}});
+  shorts = simplify(shorts, {{{}, 1400}});
+  // An edge loop exactly at the short hem gives the folded hem a straight edge.
+  splitAtHeight(shorts, kShortHem);
   TriMesh glv = meshField(fn(gloves),
                           boxGrid({-0.76f, 0.84f, -0.12f}, {0.76f, 1.20f, 0.20f}, 0.003f), threads);
   outsideBody(glv);
@@ -466,8 +505,7 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
       if (p.y >= kShortHem) continue;
       float depth = kShortHem - p.y;
       vec3 q(p.x, kShortHem - 0.004f - depth * 0.015f, p.z);
-      bool cap = std::abs(shortsP.nrm[i].y) > 0.8f;
-      if (!cap) {
+      {
         // Onto the shell at the new height, moving across only.
         for (int s = 0; s < 4; ++s) {
           vec3 g = shortsLong.gradient(q);
@@ -498,9 +536,17 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   }
   eyesP.uvPos = eyesP.pos;
 
-  for (Part* p : {&skinP, &shortsP, &glovesP, &wrapsP, &eyesP}) {
+  for (Part* p : {&skinP, &glovesP, &wrapsP, &eyesP}) {
     p->resizeShapes();
     occlusion(*p, covering, threads);
+  }
+  {
+    // The shorts' occlusion is taken let down: folded, the band under the hem would shade
+    // the whole of the long legs dark.
+    shortsP.resizeShapes();
+    std::swap(shortsP.pos, longPos);
+    occlusion(shortsP, covering, threads);
+    std::swap(shortsP.pos, longPos);
   }
 
   lap("weights, occlusion");
@@ -535,12 +581,30 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
   emit(skinP, bodyLayout(), out);
   {
     // Shorts: around the waist, the seam at the back; v from the waistband top (0) to the
-    // long hem (1).
+    // long hem (1). Below the crotch each leg is mapped around its own axis onto its half of
+    // the width (the outside at the side stripe, the inside seam where front and back centres
+    // meet), so the inner thighs take the middle of the design, not the side.
     Layout l;
-    l.chartOf = [](const Part&, uint32_t, uint32_t, uint32_t) { return 0; };
-    l.uv = [](int, vec3 p) {
-      float a = std::atan2(p.x, p.z + 0.01f);
-      return vec2(0.5f + a / (2 * kPi), (kWaist + 0.004f - p.y) / (kWaist - kLongHem + 0.008f));
+    // Two charts, front and back, so a triangle on a leg's inside seam takes one side's u.
+    l.chartOf = [](const Part& pt, uint32_t a, uint32_t b, uint32_t c) {
+      return (pt.uvPos[a].z + pt.uvPos[b].z + pt.uvPos[c].z) >= 0.0f ? 0 : 1;
+    };
+    l.uv = [](int chart, vec3 p) {
+      const float kCrotch = 0.83f, kHips = 0.92f;
+      float uWaist = 0.5f + std::atan2(p.x, p.z + 0.01f) / (2 * kPi);
+      float v = (kWaist + 0.004f - p.y) / (kWaist - kLongHem + 0.008f);
+      float t = std::clamp((p.y - kCrotch) / (kHips - kCrotch), 0.0f, 1.0f);
+      if (t >= 1.0f) return vec2(uWaist, v);
+      float s = p.x < 0 ? -1.0f : 1.0f;
+      float cx = s * (0.102f + 0.02f * (0.935f - p.y) / 0.42f);
+      float a = std::atan2(p.z, (p.x - cx) * s);  // 0 outside, +pi/2 front, -pi/2 back
+      if (chart == 0 && a < -0.5f * kPi) a += 2 * kPi;
+      if (chart == 1 && a > 0.5f * kPi) a -= 2 * kPi;
+      float uLeg = s < 0 ? 0.25f + a / kPi * 0.25f : 0.75f - a / kPi * 0.25f;
+      while (uWaist - uLeg > 0.5f) uWaist -= 1;
+      while (uWaist - uLeg < -0.5f) uWaist += 1;
+      t = t * t * (3 - 2 * t);
+      return vec2(glm::mix(uLeg, uWaist, t), v);
     };
     l.period = [](int) { return vec2(1, 0); };
     emit(shortsP, l, out);

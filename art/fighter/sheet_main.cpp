@@ -2,8 +2,9 @@
 // game's renderer under the menu's lights: the body across its blend shapes
 // (fighter_shapes.png), face close-ups of the expressions and the swollen face
 // (fighter_faces.png), hair and beards (fighter_hair.png), skins, tattoos, definition and cuts
-// (fighter_skins.png), every shorts item (fighter_shorts.png), one large body
-// (fighter_big.png) and one large calm face (fighter_face_big.png). --small writes half-size copies (for the docs).
+// (fighter_skins.png), every shorts item (fighter_shorts.png), one large body,
+// fat in long shorts on the right (fighter_big.png) and one large calm face (fighter_face_big.png).
+// --small writes half-size copies (for the docs).
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace {
 
 bool failed = false;
 void save(const Sheet& s, const std::string& file, bool small) {
-  if ((small ? s.halved() : s.picture).savePng(file)) return;
+  if (savePngRgb(small ? s.halved() : s.picture, file)) return;
   std::fprintf(stderr, "fighter_sheet: cannot write %s\n", file.c_str());
   failed = true;
 }
@@ -48,10 +49,14 @@ std::vector<float> shapes(std::initializer_list<std::pair<int, float>> w) {
   return out;
 }
 
-const vec4 kHairColours[] = {{1, 0.914f, 0.663f, 1},   {0.671f, 0.565f, 0.373f, 1},
-                             {0.192f, 0.145f, 0.11f, 1}, {0.05f, 0.05f, 0.05f, 1},
-                             {0.78f, 0, 0, 1},          {1, 0.47f, 0.27f, 1},
-                             {0.714f, 0.714f, 0.714f, 1}, {0.658f, 0, 0.75f, 1},
+const vec4 kHairColours[] = {{1, 0.914f, 0.663f, 1},
+                             {0.671f, 0.565f, 0.373f, 1},
+                             {0.192f, 0.145f, 0.11f, 1},
+                             {0.05f, 0.05f, 0.05f, 1},
+                             {0.78f, 0, 0, 1},
+                             {1, 0.47f, 0.27f, 1},
+                             {0.714f, 0.714f, 0.714f, 1},
+                             {0.658f, 0, 0.75f, 1},
                              {0.2f, 0.2f, 0.9f, 1}};
 
 }  // namespace
@@ -107,7 +112,7 @@ int main(int argc, char** argv) {
   // 2. Faces: calm, the four expressions and the swollen face; front, three-quarter, profile,
   //    and three-quarter again with hair and a full beard (the jaw must stay inside it).
   {
-    const int cw = 260, ch = 300;
+    const int cw = 236, ch = 272;
     Sheet s(cw * 6, ch * 4);
     for (int i = 0; i < 6; ++i) {
       std::vector<float> w = shapes({});
@@ -120,7 +125,7 @@ int main(int argc, char** argv) {
           d.skin = "Skins/Skin5";
           a = {body(w, d), part("Hair1", d), part("Beard1", d)};
         }
-        s.paste(studio->shoot(cw, ch, faceShot(yaws[row]), a), i * cw, row * ch);
+        s.paste(studio->shoot(cw, ch, faceShot(yaws[row], 0.58f), a), i * cw, row * ch);
       }
     }
     save(s, out + "/fighter_faces.png", small);
@@ -128,10 +133,13 @@ int main(int argc, char** argv) {
 
   // 3. One large front and side view, for close checks.
   {
-    Sheet s(1200, 1000);
+    Sheet s(1800, 1000);
     Shot front{{0, 1.0f, 4.2f}, {0, 0.95f, 0}, 28}, side{{4.2f, 1.0f, 0.3f}, {0, 0.95f, 0}, 28};
+    Shot low{{0.8f, 0.75f, 4.0f}, {0, 0.95f, 0}, 28};
     s.paste(studio->shoot(600, 1000, front, {body()}, Pose::ArmsDown), 0, 0);
     s.paste(studio->shoot(600, 1000, side, {body()}, Pose::ArmsDown), 600, 0);
+    s.paste(studio->shoot(600, 1000, low, {body(shapes({{5, 100}, {8, 100}}))}, Pose::ArmsDown),
+            1200, 0);
     save(s, out + "/fighter_big.png", small);
     Sheet f(1500, 600);
     const float yaws[] = {0, 35, 90};

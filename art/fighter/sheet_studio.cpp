@@ -1,5 +1,9 @@
 #include "sheet_studio.h"
 
+#include <cairo.h>
+
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -161,8 +165,8 @@ eng::Image Studio::shoot(int w, int h, const Shot& shot, const std::vector<Actor
         for (int dy = 0; dy < kSuper; ++dy)
           for (int dx = 0; dx < kSuper; ++dx)
             sum += big.rgba[(size_t(y * kSuper + dy) * big.width + x * kSuper + dx) * 4 + c];
-        out.rgba[(size_t(y) * w + x) * 4 + c] = uint8_t((sum + kSuper * kSuper / 2) /
-                                                        (kSuper * kSuper));
+        out.rgba[(size_t(y) * w + x) * 4 + c] =
+            uint8_t((sum + kSuper * kSuper / 2) / (kSuper * kSuper));
       }
   return out;
 }
@@ -199,6 +203,22 @@ eng::Image Sheet::halved() const {
         out.rgba[(size_t(y) * out.width + x) * 4 + c] = uint8_t((sum + 2) / 4);
       }
   return out;
+}
+
+bool savePngRgb(const eng::Image& img, const std::string& file) {
+  cairo_surface_t* c = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width, img.height);
+  const int stride = cairo_image_surface_get_stride(c);
+  uint8_t* d = cairo_image_surface_get_data(c);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const uint8_t* p = &img.rgba[(size_t(y) * img.width + x) * 4];
+      uint32_t o = 0xff000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+      std::memcpy(d + y * stride + x * 4, &o, 4);
+    }
+  cairo_surface_mark_dirty(c);
+  bool ok = cairo_surface_write_to_png(c, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(c);
+  return ok;
 }
 
 }  // namespace fighterart

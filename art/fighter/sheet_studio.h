@@ -70,4 +70,7 @@ class Sheet {
   eng::Image picture;
 };
 
+// Writes an opaque picture as an RGB PNG (smaller than RGBA, for the docs).
+bool savePngRgb(const eng::Image& img, const std::string& file);
+
 }  // namespace fighterart

@@ -113,12 +113,13 @@ struct SkinTone {
   vec3 base, lip, hair;
 };
 const SkinTone kTones[7] = {
-    {rgb(238, 203, 176), rgb(196, 112, 110), rgb(92, 64, 40)},
-    {rgb(226, 180, 146), rgb(186, 98, 92), rgb(70, 48, 30)},
-    {rgb(206, 152, 112), rgb(168, 86, 76), rgb(52, 36, 24)},
-    {rgb(178, 122, 84), rgb(146, 72, 62), rgb(40, 28, 20)},
-    {rgb(146, 95, 62), rgb(118, 58, 50), rgb(30, 22, 16)},
-    {rgb(110, 70, 46), rgb(88, 46, 40), rgb(22, 16, 12)},
+    // Bases sit a little below their look under plain light: the game's key and rim are strong.
+    {rgb(214, 166, 134), rgb(190, 108, 104), rgb(92, 64, 40)},
+    {rgb(202, 150, 114), rgb(180, 94, 88), rgb(70, 48, 30)},
+    {rgb(188, 134, 96), rgb(164, 84, 74), rgb(52, 36, 24)},
+    {rgb(166, 112, 76), rgb(142, 70, 60), rgb(40, 28, 20)},
+    {rgb(140, 92, 60), rgb(114, 56, 48), rgb(30, 22, 16)},
+    {rgb(108, 70, 46), rgb(88, 46, 40), rgb(22, 16, 12)},
     {rgb(78, 50, 34), rgb(64, 36, 32), rgb(16, 12, 10)},
 };
 

@@ -175,7 +175,7 @@ void main() {
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) * occlusion;
 #ifdef MATERIAL_SKIN
   // Light that enters skin comes back out warmer: a cool sky would otherwise turn it olive.
-  ambient *= vec3(1.12, 0.9, 0.78);
+  ambient *= vec3(1.08, 0.93, 0.84);
   diffuse *= vec3(1.04, 0.98, 0.94);
 #endif
   // Cool rim on the silhouette, strongest on the side turned away from the key.

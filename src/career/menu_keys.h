@@ -10,7 +10,8 @@ inline constexpr eng::TextKey LastMenuScene{"LastMenuScene"};
 inline constexpr eng::IntKey Arena{"Arena"};
 inline constexpr eng::IntKey Champion{"Champion"};
 
-// Options: 1 on / 2 off; Shadows 1 off / 2 on; QualitySettings 1 full / 2 low; CamView 0 far / 1 close.
+// Options: 1 on / 2 off; Shadows 1 off / 2 on; QualitySettings 1 full / 2 low; CamView 0 far / 1
+// close.
 inline constexpr eng::IntKey MusicOn{"MusicOn"};
 inline constexpr eng::IntKey SoundON{"SoundON"};
 inline constexpr eng::IntKey Shadows{"Shadows"};
@@ -21,4 +22,3 @@ inline constexpr eng::IntKey Gold{"Gold"};
 inline constexpr eng::IntKey GameDays{"GameDays"};
 
 }  // namespace keys
-

@@ -142,7 +142,9 @@ class SingleSound : public eng::Behaviour {
 class ButtonClickSound : public SingleSound {
  public:
   BEHAVIOUR_NAME(ButtonClickSound)
-  ButtonClickSound() { expose("ButtonPressedSoundFunc", &ButtonClickSound::ButtonPressedSoundFunc); }
+  ButtonClickSound() {
+    expose("ButtonPressedSoundFunc", &ButtonClickSound::ButtonPressedSoundFunc);
+  }
   void ButtonPressedSoundFunc() { play(); }
 };
 class ButtonSound : public SingleSound {

@@ -36,13 +36,19 @@ eng::Sequence LoaderBase::StartLoading(std::string scene) {
 
 std::string returnSceneFor(int lastScene) {
   switch (static_cast<fight::Mode>(lastScene)) {
-    case fight::Mode::QuickFight: return "NewPlayerSelection";
-    case fight::Mode::Tournament: return "Tournament";
-    case fight::Mode::Career: return "Carreer";
+    case fight::Mode::QuickFight:
+      return "NewPlayerSelection";
+    case fight::Mode::Tournament:
+      return "Tournament";
+    case fight::Mode::Career:
+      return "Carreer";
     case fight::Mode::League:
-    case fight::Mode::PlayOffs: return "League";
-    case fight::Mode::StandUpChallenge: return "Challange";
-    case fight::Mode::None: break;
+    case fight::Mode::PlayOffs:
+      return "League";
+    case fight::Mode::StandUpChallenge:
+      return "Challange";
+    case fight::Mode::None:
+      break;
   }
   return "MainMenu";
 }

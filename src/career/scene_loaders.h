@@ -80,8 +80,8 @@ class LoadMenuScene : public LoaderBase {
  public:
   BEHAVIOUR_NAME(LoadMenuScene)
   LoadMenuScene();
-  bool ChampionBool = false;       // this loader is the league entry
-  eng::ObjectRef ChampionBorder;   // the refusal notice
+  bool ChampionBool = false;      // this loader is the league entry
+  eng::ObjectRef ChampionBorder;  // the refusal notice
   // Number of owned store fighters (the store's list, when it is in the scene).
   std::function<int(eng::World&)> ownedStoreFighters;
   void LoadLevelFunc(const std::string& scene);

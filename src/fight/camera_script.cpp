@@ -80,8 +80,8 @@ void CameraScript::Update() {
   MiddlePoint = (p1 + p2) * 0.5f;
   const glm::vec3 v = turned(p1 - p2, -CameraAngle);
   const glm::vec3 target = MiddlePoint + unit(v) * distance + Offset;
-  object().setPosition(eng::smoothDamp(object().position(), target, velocity,
-                                       RefferyCamBool ? 1.0f : 0.3f, dt));
+  object().setPosition(
+      eng::smoothDamp(object().position(), target, velocity, RefferyCamBool ? 1.0f : 0.3f, dt));
   object().lookAt({MiddlePoint.x, MiddlePoint.y + Offset.y / 1.5f, MiddlePoint.z});
 }
 

@@ -61,8 +61,8 @@ class Reader {
     auto u = it->find("unit");
     if (u == it->end() || !u->is_string()) fail(std::string(name) + ".unit", "missing");
     if (u->get<std::string>() != unit)
-      fail(std::string(name) + ".unit", "must be \"" + std::string(unit) + "\", not \"" +
-                                            u->get<std::string>() + "\"");
+      fail(std::string(name) + ".unit",
+           "must be \"" + std::string(unit) + "\", not \"" + u->get<std::string>() + "\"");
     auto v = it->find("value");
     if (v == it->end()) fail(std::string(name) + ".value", "missing");
     return *v;
@@ -71,8 +71,7 @@ class Reader {
   float number(const Json& v, const std::string& field, float min, float max) const {
     if (!v.is_number()) fail(field, "must be a number");
     const double d = v.get<double>();
-    if (d < min || d > max)
-      fail(field, "must lie between " + trim(min) + " and " + trim(max));
+    if (d < min || d > max) fail(field, "must lie between " + trim(min) + " and " + trim(max));
     return static_cast<float>(d);
   }
 

@@ -14,16 +14,16 @@ namespace fight {
 
 struct FightTuning {
   // Fighters.
-  float baseLife = 6500;      // life points at life percentage 100
-  float baseEnergy = 100;     // energy points
-  float regenInterval = 1;    // s between regeneration ticks
+  float baseLife = 6500;    // life points at life percentage 100
+  float baseEnergy = 100;   // energy points
+  float regenInterval = 1;  // s between regeneration ticks
   // Damage at damage percentage 100, in life points: the twelve punches by code - 1, then the
   // three hard kicks and the seven specials.
   std::array<float, 12> punchDamage{};
   std::array<float, 10> kickDamage{};
-  int comboBarInterval = 5;    // landed hits per combo refill
+  int comboBarInterval = 5;     // landed hits per combo refill
   int superPunchInterval = 10;  // landed hits per super refill
-  float blockOffChance = 10;   // percent per second that a held guard drops
+  float blockOffChance = 10;    // percent per second that a held guard drops
   // Rage.
   float rageInterval = 10;  // s between rolls
   float rageChance = 10;    // percent per roll
@@ -35,9 +35,9 @@ struct FightTuning {
   // Round clock in round 1 (clock seconds per second; later rounds run at 2.1).
   float roundOneClockSpeed = 2.1f;
   // Corner get-up game.
-  float getUpTaps = 20;        // taps that fill the bar from empty
+  float getUpTaps = 20;          // taps that fill the bar from empty
   float getUpDecayStep = 0.25f;  // s between decay steps
-  float getUpHardness = 1;     // base decay rate
+  float getUpHardness = 1;       // base decay rate
   // Fight camera.
   float cameraDistance = 3.1f;  // m from the fighters' midpoint
 };

@@ -57,7 +57,9 @@ class PlayerMovement : public eng::Behaviour {
   void Update() override;
 
  private:
-  eng::Animator* anim(bool player1) const { return player1 ? Player1Anim.get() : Player2Anim.get(); }
+  eng::Animator* anim(bool player1) const {
+    return player1 ? Player1Anim.get() : Player2Anim.get();
+  }
   void Set(bool player1, const char* parameter, bool value) const;
   void Move(bool player1, glm::vec3 by);
   // The backward step of one fighter: "DamagedBack" while its knock-out bar runs.

@@ -112,9 +112,9 @@ void PlayerSelected::PowerFunc(int code) {
       eng::log::info("CREATE FIGHTER");
       Dress(Player1, "Player1", false);
       const auto& p = keys::Player1;
-      rules::Attributes a{store.get(p.Power()),   store.get(p.Health()), store.get(p.Defense()),
-                          store.get(p.Stamina()), store.get(p.Speed()),
-                          store.get(p.PunchesOrKicks())};
+      rules::Attributes a{store.get(p.Power()),   store.get(p.Health()),
+                          store.get(p.Defense()), store.get(p.Stamina()),
+                          store.get(p.Speed()),   store.get(p.PunchesOrKicks())};
       const int boost = store.get(keys::permanentBoost(store.get(p.Surname())));
       Player1Stats(rules::withFloor(rules::boosted(a, boost)));
       BuiltPlayer1 = true;
@@ -124,9 +124,9 @@ void PlayerSelected::PowerFunc(int code) {
       eng::log::info("CREATE ENEMY");
       Dress(Player2, "Enemy", false);
       const auto& p = keys::Enemy;
-      rules::Attributes a{store.get(p.Power()),   store.get(p.Health()), store.get(p.Defense()),
-                          store.get(p.Stamina()), store.get(p.Speed()),
-                          store.get(p.PunchesOrKicks())};
+      rules::Attributes a{store.get(p.Power()),   store.get(p.Health()),
+                          store.get(p.Defense()), store.get(p.Stamina()),
+                          store.get(p.Speed()),   store.get(p.PunchesOrKicks())};
       Player2Stats(rules::withFloor(a));
       BuiltPlayer2 = true;
       return;
@@ -137,8 +137,7 @@ void PlayerSelected::PowerFunc(int code) {
 
 // Look, name, flag, stance and height of one fighter. `prefix` is the hand-over slot ("" for the
 // created fighter, whose keys have names of their own).
-void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& prefix,
-                           bool created) {
+void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& prefix, bool created) {
   auto& store = world().store();
   auto& res = world().resources();
   const bool player1 = prefix != "Enemy";
@@ -189,7 +188,8 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
 
   // Name and flag.
   const std::string surname = created ? store.get(keys::PlayerSurName) : store.get(slot.Surname());
-  const std::string country = created ? store.get(keys::CountryName) : store.get(slot.CountryName());
+  const std::string country =
+      created ? store.get(keys::CountryName) : store.get(slot.CountryName());
   auto* points = GameLogicGO ? GameLogicGO->get<RoundPoints>() : nullptr;
   if (player1) {
     if (Player1Name) Player1Name->text = surname;
@@ -228,11 +228,13 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
     } else {
       set("Body", "_NormalMap", "Normals/BodyNormal4");
     }
-    set("Body", "_DiffuseBase", created ? "Skins/Skin" + std::to_string(store.get(keys::Skins))
-                                        : "Skins/" + store.get(slot.Skin()));
+    set("Body", "_DiffuseBase",
+        created ? "Skins/Skin" + std::to_string(store.get(keys::Skins))
+                : "Skins/" + store.get(slot.Skin()));
     if (meshIndex == 0) {
       body->SetBlendShapeWeight(5, fat);
-      body->SetBlendShapeWeight(6, created ? store.get(keys::BodyMuscle) : store.get(slot.Muscle()));
+      body->SetBlendShapeWeight(6,
+                                created ? store.get(keys::BodyMuscle) : store.get(slot.Muscle()));
       body->SetBlendShapeWeight(7, created ? store.get(keys::BodySlim) : store.get(slot.Slim()));
     }
   }
@@ -243,7 +245,8 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
     if (auto* r = part->get<eng::MeshRenderer>(); r && !r->materials.empty())
       r->materials.front().colors["_Color"] = HairColorSetup;
   };
-  ColorSwitchString = created ? std::to_string(store.get(keys::HairColor)) : store.get(slot.HairColor());
+  ColorSwitchString =
+      created ? std::to_string(store.get(keys::HairColor)) : store.get(slot.HairColor());
   ColorSwitchFunc();
   const int hair = created ? store.get(keys::HairStyle) : store.get(slot.Hair());
   model->showHair(0);
@@ -303,8 +306,7 @@ void PlayerSelected::Player1Stats(const rules::Attributes& a) {
 void PlayerSelected::Player2Stats(const rules::Attributes& a) {
   auto& store = world().store();
   const auto mode = currentMode(store);
-  if (mode != Mode::Career)
-    eng::log::info("CHALLANGE LAST SCENE = {}", static_cast<int>(mode));
+  if (mode != Mode::Career) eng::log::info("CHALLANGE LAST SCENE = {}", static_cast<int>(mode));
   const auto o = rules::opponentNumbers(a, mode == Mode::Career, mode == Mode::StandUpChallenge,
                                         store.get(keys::REDUCEDDAMAGE));
   auto* in1 = on<InputScript>(Player1);

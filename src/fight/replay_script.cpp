@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "career/career_rules.h"
+#include "career/challenge.h"
 #include "fight/ai.h"
+#include "fighter/roster_keys.h"
 #include "fight/fight_sounds.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
@@ -23,17 +26,20 @@ bool isTitleFight(int lastScene, int careerStage, int tournamentStage, int playO
   switch (static_cast<Mode>(lastScene)) {
     case Mode::Career:
       return careerStage >= 69 && careerStage <= 139 && (careerStage - 69) % 7 == 0;
-    case Mode::Tournament: return tournamentStage == 2;
-    case Mode::PlayOffs: return playOffStage == 3;
-    default: return false;
+    case Mode::Tournament:
+      return tournamentStage == 2;
+    case Mode::PlayOffs:
+      return playOffStage == 3;
+    default:
+      return false;
   }
 }
 
 const char* replayCounterOperation(int code) {
   static const char* const kOps[] = {
-      "SuperJabCounter",      "SuperHookCounter",      "SuperUppercutCounter",
-      "HardKick1Counter",     "HardKick2Counter",      "HardKick3Counter",
-      "SuperMidKickCounter",  "SuperFrontKickCounter", "SuperJumpKickCounter",
+      "SuperJabCounter",        "SuperHookCounter",      "SuperUppercutCounter",
+      "HardKick1Counter",       "HardKick2Counter",      "HardKick3Counter",
+      "SuperMidKickCounter",    "SuperFrontKickCounter", "SuperJumpKickCounter",
       "SuperCissorKickCounter", "SuperJumpStitchCounter"};
   return code >= 30 && code <= 40 ? kOps[code - 30] : nullptr;
 }
@@ -60,7 +66,8 @@ ReplayScript::ReplayScript() { expose("FirsCamStart", &ReplayScript::FirsCamStar
 
 int ReplayScript::challengeStage() const {
   // The challenge keeps the index of the opponent being fought; without it, the first.
-  return world().store().get(keys::StandUpChallangeStage1);
+  auto* challenge = object().get<career::ChallangeInGame>();
+  return challenge ? challenge->ChallangeStageInt : 0;
 }
 
 void ReplayScript::NoBlocks() {
@@ -158,7 +165,10 @@ eng::Sequence ReplayScript::Celebrate() {
     if (a2) a2->Play("VictoryJump");
   } else if (rules::isTitleFight(store.get(keys::LastScene), store.get(keys::CareerStage),
                                  store.get(keys::TournamentStage), store.get(keys::PlayOFFStage))) {
-    if (store.get(keys::CareerStage) >= 69) store.set(keys::Champion, 1);
+    // Only the career's own title fight makes a champion (not an old fight, not another mode).
+    if (career::isCareerTitleFight(store.get(keys::LastScene), store.get(keys::CareerStage),
+                                   store.get(keys::CareerStageFighter)))
+      store.set(keys::Champion, 1);
     // The career celebration shows its own board; without it the fight closes as usual.
     CareerEndBool = object().sendMessage("WinCareerFunction");
     if (!CareerEndBool) {
@@ -233,6 +243,7 @@ void ReplayCams::OnEnable() {
   const eng::ObjectRef& winner = Player1WinsBool ? Player2 : Player1;
   const eng::ObjectRef& loser = Player1WinsBool ? Player1 : Player2;
   dir1 = winner->position() - loser->position();
+  dir1.y = 0;
   world().setTimeScale(0.65f);
   dir1 = turned(dir1, Angle);
   const float scales[] = {0.85f, 0.65f, 0.75f};
@@ -245,9 +256,14 @@ void ReplayCams::Update() {
   if (!Player1 || !Player2) return;
   const eng::ObjectRef& head = Player1WinsBool ? Player1Head : Player2Head;
   const glm::vec3 h = head ? head->position() : (Player1WinsBool ? Player1 : Player2)->position();
-  dir1 = turned(object().position() - h, Angle);
-  object().lookAt(h);
+  // Round the fighters' midpoint on the level. Measured from the head instead, the turn would
+  // stop where the head's offset from the midpoint cancels it (the camera settles behind one
+  // fighter), and with the height in it the camera would climb until it looked straight down.
   const glm::vec3 mid = (Player1->position() + Player2->position()) * 0.5f;
+  dir1 = object().position() - mid;
+  dir1.y = 0;
+  dir1 = turned(dir1, Angle);
+  object().lookAt(h);
   const glm::vec3 target = mid + distance * unit(dir1) + Offset;
   object().setPosition(
       eng::smoothDamp(object().position(), target, velocity, SpeedOfCam, world().deltaTime()));

@@ -107,9 +107,7 @@ void RoundPoints::CalcRoundText(bool player1WonRound, int knockDownsPlayer1,
 
 // ---- the power-up
 
-PowerUpScript::PowerUpScript() {
-  expose("PowerUpBtnClicked", &PowerUpScript::PowerUpBtnClicked);
-}
+PowerUpScript::PowerUpScript() { expose("PowerUpBtnClicked", &PowerUpScript::PowerUpBtnClicked); }
 
 void PowerUpScript::PowerUpBtnClicked() {
   auto& store = world().store();

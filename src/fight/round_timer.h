@@ -33,11 +33,11 @@ class RoundTimer : public eng::Behaviour {
   BEHAVIOUR_NAME(RoundTimer)
   RoundTimer();
   eng::Ref<eng::TextWidget> RoundTimerText, RoundsText;
-  eng::ObjectRef GameLogicGO;  // carries the director and WinningByPoints
-  float SpeedTime = 2.1f;      // clock seconds per second of game time
-  float timer = 0;             // seconds left in the shown minute
-  int TimeInt = 3;             // the minute shown; -1 once the round is over
-  int RoundsInt1 = 1;          // 1..3, 4 after the third round
+  eng::ObjectRef GameLogicGO;   // carries the director and WinningByPoints
+  float SpeedTime = 2.1f;       // clock seconds per second of game time
+  float timer = 0;              // seconds left in the shown minute
+  int TimeInt = 3;              // the minute shown; -1 once the round is over
+  int RoundsInt1 = 1;           // 1..3, 4 after the third round
   eng::ObjectRef WomanPlaneGO;  // the ring card: its first renderer's "_MainTex" shows the round
   std::vector<std::shared_ptr<const eng::Image>> RoundTextrue;  // cards before rounds 2 and 3
   eng::ObjectRef SoundsGO;

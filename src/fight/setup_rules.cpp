@@ -75,20 +75,29 @@ ArenaKind arenaFor(int lastScene, int arena, int tournamentStage) {
   switch (static_cast<Mode>(lastScene)) {
     case Mode::Career:
       switch (arena) {
-        case 0: return ArenaKind::Gym;
-        case 1: return ArenaKind::Small;
-        case 2: return ArenaKind::Medium;
-        case 3: return ArenaKind::Big;
-        default: return ArenaKind::Keep;
+        case 0:
+          return ArenaKind::Gym;
+        case 1:
+          return ArenaKind::Small;
+        case 2:
+          return ArenaKind::Medium;
+        case 3:
+          return ArenaKind::Big;
+        default:
+          return ArenaKind::Keep;
       }
     case Mode::QuickFight:
     case Mode::League:
-    case Mode::PlayOffs: return ArenaKind::Big;
+    case Mode::PlayOffs:
+      return ArenaKind::Big;
     case Mode::Tournament:
-      return tournamentStage <= 0 ? ArenaKind::Small
-                                  : tournamentStage == 1 ? ArenaKind::Medium : ArenaKind::Big;
-    case Mode::StandUpChallenge: return ArenaKind::Challenge;
-    case Mode::None: break;
+      return tournamentStage <= 0   ? ArenaKind::Small
+             : tournamentStage == 1 ? ArenaKind::Medium
+                                    : ArenaKind::Big;
+    case Mode::StandUpChallenge:
+      return ArenaKind::Challenge;
+    case Mode::None:
+      break;
   }
   return ArenaKind::Keep;
 }

@@ -249,9 +249,9 @@ void StartScript::DisableAnimatorValues(eng::Object* fighter) {
       a->SetBool(b, false);
     a->SetInteger("Attack", 0);
     a->SetInteger("AttackInt", 0);
-    for (const char* b : {"BigStepBackward", "VictoryBool", "SittingBool", "StopFightBool",
-                          "PlayerAhead", "TroubleBool", "DodgeBool", "DodgeHookBool",
-                          "DodgeRightHookBool", "StartFight"})
+    for (const char* b :
+         {"BigStepBackward", "VictoryBool", "SittingBool", "StopFightBool", "PlayerAhead",
+          "TroubleBool", "DodgeBool", "DodgeHookBool", "DodgeRightHookBool", "StartFight"})
       a->SetBool(b, false);
   }
   if (in) in->ResetInputScript();

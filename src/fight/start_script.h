@@ -36,9 +36,9 @@ inline constexpr Placement kCornerPlayer1{{3.046f, 0.5725f, 3.112f}, 222.85f};
 inline constexpr Placement kCornerPlayer2{{-3.046f, 0.5725f, -3.112f}, 44.7019f};
 inline constexpr glm::vec3 kRoundStartPlayer1{2.32f, 0.5725f, 2.46f};
 inline constexpr glm::vec3 kRoundStartPlayer2{-2.32f, 0.5725f, -2.46f};
-inline constexpr float kWalkInSpeed = 1.1f;    // m per second of game time
-inline constexpr float kWalkInStop = 1.375f;   // m apart when the walk-in ends
-inline constexpr float kBellDelay = 2.5f;      // s from the meeting to the bell
+inline constexpr float kWalkInSpeed = 1.1f;   // m per second of game time
+inline constexpr float kWalkInStop = 1.375f;  // m apart when the walk-in ends
+inline constexpr float kBellDelay = 2.5f;     // s from the meeting to the bell
 
 class StartScript : public eng::Behaviour {
  public:
@@ -46,8 +46,8 @@ class StartScript : public eng::Behaviour {
   StartScript();
 
   // ---- scene references
-  eng::ObjectRef Player1, Player2;  // animator, InputScript, HealthScript, RandomRage; 2 has AI
-  eng::ObjectRef GameLogicGO;       // the fight logic object (this one)
+  eng::ObjectRef Player1, Player2;   // animator, InputScript, HealthScript, RandomRage; 2 has AI
+  eng::ObjectRef GameLogicGO;        // the fight logic object (this one)
   eng::ObjectRef SoundGo, SoundsGO;  // Sounds: the opening bell; music and the round-end bell
   eng::ObjectRef RedCornerCam, BlueCornerCam, WomanGO, MainCamera, NextRoundCamGO, PowerUpBtnGo;
   eng::ObjectRef FirstStartCamBigArena, FirstStartCamSmallArena, FirstStartCamMediumArena,

@@ -106,11 +106,6 @@ void TouchScript::Track() {
       EndPos_y = t->position.y;
       SwipeXLength = std::abs(EndPos_x - startPos_x);
       SwipeYLength = std::abs(EndPos_y - startPos_y);
-      if (t->travelled > jitter) {
-        directionChosen = true;
-        direction_x = EndPos_x - startPos_x;
-        direction_y = EndPos_y - startPos_y;
-      }
       EndBool = true;
       break;
     default:

@@ -1,6 +1,8 @@
 #include "fight/win_script.h"
 
+#include "career/career_rules.h"
 #include "fight/ai.h"
+#include "fighter/roster_keys.h"
 #include "fight/fight_sounds.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
@@ -29,8 +31,6 @@ eng::Animator* animOf(const eng::ObjectRef& f) {
   return on<eng::Animator>(f);
 }
 // The last career opponent of the title stage: a points win over him crowns the champion.
-constexpr const char* kTitleOpponent = "Drumalek";
-constexpr int kTitleStage = 69;
 }  // namespace
 
 // ---- the knock-out
@@ -149,10 +149,12 @@ eng::Sequence WinningByPoints::Celebration() {
   if (auto* director = logic->get<StartScript>()) director->DisableAnimations();
   if (auto* s = on<Sounds>(SoundsGO)) s->WinSoundFunc();
   const bool player2Wins = Player1Points < Player2Points;
-  auto* points = logic->get<RoundPoints>();
-  const bool titleWin = !player2Wins && world().store().get(keys::CareerStage) == kTitleStage &&
-                        points && points->Player2Name &&
-                        points->Player2Name->text == kTitleOpponent;
+  auto& store = world().store();
+  // Only the career's own title fight, won, makes a champion.
+  const bool titleWin =
+      !player2Wins &&
+      career::isCareerTitleFight(store.get(keys::LastScene), store.get(keys::CareerStage),
+                                 store.get(keys::CareerStageFighter));
   auto* a1 = animOf(Player1);
   auto* a2 = animOf(Player2);
   if (player2Wins) {

@@ -41,8 +41,7 @@ class WinningByPoints : public eng::Behaviour {
   WinningByPoints();
   eng::ObjectRef Player1, Player2, MainCamera, SoundsGO, KOImage, MiniGameGO, BigBorderGO,
       ComboBarGO, GameLogicGO, BoxingLogo, ParticlePapersGO, WinCamera1, CelebrationWinCamera,
-      ButtonsGO, ButtonsGO1, ButtonsGO2, ButtonsGO3, KOBarBorder1, KOBarBorder2,
-      SuperPunchBorder;
+      ButtonsGO, ButtonsGO1, ButtonsGO2, ButtonsGO3, KOBarBorder1, KOBarBorder2, SuperPunchBorder;
   int Player1Points = 0, Player2Points = 0;
   // Told when the fight is decided on points (the results board books it so).
   std::function<void()> onDecision;

@@ -37,8 +37,7 @@ LocalizationManager::Table LocalizationManager::parse(const std::string& text,
     // Members other than "en" and "zh" are ignored.
     for (const char* lang : {"en", "zh"}) {
       if (!row.contains(lang)) continue;
-      if (!row[lang].is_string())
-        throw eng::DataError(file, key + "." + lang, "must be a text");
+      if (!row[lang].is_string()) throw eng::DataError(file, key + "." + lang, "must be a text");
       (std::string(lang) == "en" ? m.en : m.zh) = row[lang].get<std::string>();
     }
     t.emplace(key, std::move(m));
@@ -60,7 +59,7 @@ const LocalizationManager::Table* LocalizationManager::LocalizationDic() {
 }
 
 std::optional<std::string> LocalizationManager::GetValueByKey(const std::string& key,
-                                                               LanguageType language) {
+                                                              LanguageType language) {
   if (language != LanguageType::EN && language != LanguageType::ZH)
     throw std::out_of_range("language out of range");
   const Table* t = LocalizationDic();

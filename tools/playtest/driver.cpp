@@ -283,7 +283,8 @@ void Driver::addCommands() {
             if (bind.operation == "ExitGame") return true;
           return false;
         });
-        if (!buttons.empty()) eng::pressButton(*world_, buttons[random_.range(0, int(buttons.size()))]);
+        if (!buttons.empty())
+          eng::pressButton(*world_, buttons[random_.range(0, int(buttons.size()))]);
         steps(6);
         f += 6;
       } else if (kind == 1) {

@@ -150,8 +150,8 @@ class FightBot {
     const int n = static_cast<int>(current_.path.size());
     if (step_ < n) {
       for (int i = 0; i < current_.fingers; ++i)
-        w.input().fingerMove(ids_[i], current_.path[static_cast<std::size_t>(step_)] +
-                                          glm::vec2(40.0f * i, 0));
+        w.input().fingerMove(
+            ids_[i], current_.path[static_cast<std::size_t>(step_)] + glm::vec2(40.0f * i, 0));
       return true;
     }
     if (step_ < n + current_.hold) return true;

@@ -16,9 +16,9 @@ struct JointPose {
 
 struct Skeleton {
   std::vector<std::string> names;
-  std::vector<int> parents;             // -1 for the root; parents[i] < i
-  std::vector<JointPose> bindPose;      // local rest pose
-  std::vector<glm::mat4> inverseBind;   // model space to joint space at rest
+  std::vector<int> parents;            // -1 for the root; parents[i] < i
+  std::vector<JointPose> bindPose;     // local rest pose
+  std::vector<glm::mat4> inverseBind;  // model space to joint space at rest
   int find(const std::string& name) const {
     for (size_t i = 0; i < names.size(); ++i)
       if (names[i] == name) return static_cast<int>(i);
@@ -28,6 +28,7 @@ struct Skeleton {
 };
 
 // Local poses to model-space matrices (out must hold one per joint).
-void modelSpace(const Skeleton& s, const std::vector<JointPose>& local, std::vector<glm::mat4>& out);
+void modelSpace(const Skeleton& s, const std::vector<JointPose>& local,
+                std::vector<glm::mat4>& out);
 
 }  // namespace eng

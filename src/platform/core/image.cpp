@@ -43,9 +43,8 @@ std::optional<Image> Image::load(const std::filesystem::path& file, std::string*
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width,
-                                                      height, 32, width * 4,
-                                                      SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) return false;
   int rc = IMG_SavePNG(s, file.string().c_str());
   SDL_FreeSurface(s);

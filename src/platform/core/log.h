@@ -11,13 +11,16 @@ void write(Level level, std::string_view line);
 // Lines at or above this level are shown; tests lower the noise.
 void setMinimumLevel(Level level);
 
-template <class... A> void info(fmt::format_string<A...> f, A&&... a) {
+template <class... A>
+void info(fmt::format_string<A...> f, A&&... a) {
   write(Level::Info, fmt::format(f, std::forward<A>(a)...));
 }
-template <class... A> void warn(fmt::format_string<A...> f, A&&... a) {
+template <class... A>
+void warn(fmt::format_string<A...> f, A&&... a) {
   write(Level::Warning, fmt::format(f, std::forward<A>(a)...));
 }
-template <class... A> void error(fmt::format_string<A...> f, A&&... a) {
+template <class... A>
+void error(fmt::format_string<A...> f, A&&... a) {
   write(Level::Error, fmt::format(f, std::forward<A>(a)...));
 }
 

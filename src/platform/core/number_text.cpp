@@ -8,7 +8,7 @@ namespace eng {
 std::string fixedText(double value, int decimals) {
   double scale = std::pow(10.0, decimals);
   double r = std::round(value * scale);  // std::round: halves away from zero
-  if (r == 0) r = 0;                      // drops the sign of -0
+  if (r == 0) r = 0;                     // drops the sign of -0
   bool negative = r < 0;
   long long whole = static_cast<long long>(std::fabs(r));
   std::string digits = std::to_string(whole);

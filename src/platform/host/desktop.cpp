@@ -65,7 +65,9 @@ void pumpEvents(Window& win, World& world, bool& running) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: running = false; break;
+      case SDL_QUIT:
+        running = false;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           win.measure();
@@ -100,10 +102,17 @@ void pumpEvents(Window& win, World& world, bool& running) {
       case SDL_KEYDOWN:
         if (!e.key.repeat) in.keyDown(keyName(e.key.keysym.sym));
         break;
-      case SDL_KEYUP: in.keyUp(keyName(e.key.keysym.sym)); break;
-      case SDL_TEXTINPUT: in.textInput(e.text.text); break;
-      case SDL_TEXTEDITING: in.textEditing(e.edit.text); break;
-      default: break;
+      case SDL_KEYUP:
+        in.keyUp(keyName(e.key.keysym.sym));
+        break;
+      case SDL_TEXTINPUT:
+        in.textInput(e.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        in.textEditing(e.edit.text);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -144,8 +153,8 @@ int runDesktop(int argc, char** argv, const GameSetup& setup) {
   Window win;
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  win.window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, w, h, flags);
+  win.window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                w, h, flags);
   if (!win.window) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     SDL_Quit();

@@ -13,7 +13,7 @@ class World;
 struct GameSetup {
   std::string title = "Game";
   std::string firstScene = "Start";
-  std::function<void()> registerScenes;       // World::registerScene / registerTemplate calls
+  std::function<void()> registerScenes;        // World::registerScene / registerTemplate calls
   std::function<void(World&)> onWorldCreated;  // game-wide services that outlive scenes
 };
 

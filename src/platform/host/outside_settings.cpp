@@ -12,8 +12,8 @@ namespace eng {
 namespace {
 // Every setting the game knows; only these are read from the environment.
 const char* const kNames[] = {
-    "DeviceServerUrl",   "RewardServerUrl",   "PromotedGameStoreUrl", "FacebookPageUrl",
-    "FacebookAppId",     "AdPublisherId",     "TranslationHost",      "TranslationRegion",
+    "DeviceServerUrl",     "RewardServerUrl",      "PromotedGameStoreUrl", "FacebookPageUrl",
+    "FacebookAppId",       "AdPublisherId",        "TranslationHost",      "TranslationRegion",
     "TranslationSecretId", "TranslationSecretKey", "LinksStoreUrl",
 };
 std::map<std::string, std::string, std::less<>>& table() {

@@ -9,11 +9,23 @@
 
 namespace eng {
 
+// Every kind the engine can load registers its loader once, before any resource is asked for,
+// so that no loader depends on which module happened to be used first.
+void registerAnimationLoaders();  // animation/clip.cpp
+void registerModelLoader();       // render/gltf_loader.cpp
+namespace audio {
+void registerClipLoader();  // audio/audio_clip.cpp
+}
+
 namespace {
 std::function<void(Resources&, const std::string&)> gModelPreload, gSoundPreload;
 }
 
-Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {
+  registerAnimationLoaders();
+  registerModelLoader();
+  audio::registerClipLoader();
+}
 
 std::unique_ptr<Resources> Resources::standard() {
   std::vector<std::filesystem::path> roots;

@@ -64,9 +64,8 @@ class Behaviour : public Component {
   }
   template <class T>
   void expose(std::string name, void (T::*fn)(const std::string&)) {
-    ops_.add(std::move(name), ArgKind::Text, [this, fn](const Arg& a) {
-      (static_cast<T*>(this)->*fn)(std::get<std::string>(a));
-    });
+    ops_.add(std::move(name), ArgKind::Text,
+             [this, fn](const Arg& a) { (static_cast<T*>(this)->*fn)(std::get<std::string>(a)); });
   }
 
  private:

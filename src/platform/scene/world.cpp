@@ -151,7 +151,8 @@ void World::switchScene(const std::string& name) {
   size_t firstNew = objects_.size();
   building_ = true;
   wakeOrder_.clear();
-  guarded(*this, name.c_str(), [&] { sceneTable()[name].build(*this); }, lastError_);
+  guarded(
+      *this, name.c_str(), [&] { sceneTable()[name].build(*this); }, lastError_);
   building_ = false;
   // The scene's wakes, all before any start: its stated order, then creation order.
   std::vector<Object*> order = wakeOrder_;
@@ -190,7 +191,8 @@ Object& World::instantiate(const std::string& templateName, glm::vec3 position, 
   }
   bool wasBuilding = building_;
   building_ = true;
-  guarded(*this, templateName.c_str(), [&] { it->second(root); }, lastError_);
+  guarded(
+      *this, templateName.c_str(), [&] { it->second(root); }, lastError_);
   building_ = wasBuilding;
   if (!building_ && root.activeInHierarchy()) wakeTree(&root);
   return root;
@@ -202,11 +204,13 @@ void World::wakeTree(Object* o) {
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
       if (!b->awoken_) {
         b->awoken_ = true;
-        guarded(*this, b->typeName(), [&] { b->Awake(); }, lastError_);
+        guarded(
+            *this, b->typeName(), [&] { b->Awake(); }, lastError_);
       }
       if (b->enabled_ && !b->live_ && o->activeInHierarchy()) {
         b->live_ = true;
-        guarded(*this, b->typeName(), [&] { b->OnEnable(); }, lastError_);
+        guarded(
+            *this, b->typeName(), [&] { b->OnEnable(); }, lastError_);
       }
       if (b->enabled_ && !b->started_) queueStart(b);
     }
@@ -255,10 +259,9 @@ void World::destroyNow(Object* o) {
       r->handle = {};
     }
   for (auto& c : o->components_) c->onDetach();
-  pendingStarts_.erase(
-      std::remove_if(pendingStarts_.begin(), pendingStarts_.end(),
-                     [&](Behaviour* b) { return &b->object() == o; }),
-      pendingStarts_.end());
+  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(),
+                                      [&](Behaviour* b) { return &b->object() == o; }),
+                       pendingStarts_.end());
   byId_.erase(o->id());
   auto it = std::find_if(objects_.begin(), objects_.end(),
                          [&](const std::unique_ptr<Object>& p) { return p.get() == o; });
@@ -321,7 +324,8 @@ void World::runStarts() {
     b->startQueued_ = false;
     if (b->started_ || !b->enabled_ || !b->object().activeInHierarchy()) continue;
     b->started_ = true;
-    guarded(*this, b->typeName(), [&] { b->Start(); }, lastError_);
+    guarded(
+        *this, b->typeName(), [&] { b->Start(); }, lastError_);
   }
   pendingStarts_.clear();
 }
@@ -337,7 +341,8 @@ void World::runUpdates() {
   for (auto* b : live) {
     // An earlier update may have hidden, switched off or destroyed this one.
     if (!b->enabled_ || b->object().destroyed_ || !b->object().activeInHierarchy()) continue;
-    guarded(*this, b->typeName(), [&] { b->Update(); }, lastError_);
+    guarded(
+        *this, b->typeName(), [&] { b->Update(); }, lastError_);
   }
 }
 

@@ -28,19 +28,19 @@ constexpr float kStep = 1.0f / 60.0f;
 class System {
  public:
   virtual ~System() = default;
-  virtual void input(World&) {}        // before buttons are resolved
-  virtual void physics(World&) {}      // trigger contacts
-  virtual void animate(World&) {}      // animators and their events
-  virtual void lateUpdate(World&) {}   // after everything moved, before drawing
+  virtual void input(World&) {}       // before buttons are resolved
+  virtual void physics(World&) {}     // trigger contacts
+  virtual void animate(World&) {}     // animators and their events
+  virtual void lateUpdate(World&) {}  // after everything moved, before drawing
   virtual void sceneUnloading(World&) {}
 };
 
 struct Time {
-  float deltaTime = 0;        // step x time scale
+  float deltaTime = 0;  // step x time scale
   float unscaledDeltaTime = 0;
   float timeScale = 1;
-  double time = 0;            // scaled seconds since the scene opened
-  double realTime = 0;        // unscaled seconds since the world began
+  double time = 0;      // scaled seconds since the scene opened
+  double realTime = 0;  // unscaled seconds since the world began
   uint64_t frame = 0;
 };
 

@@ -26,8 +26,8 @@ eng::RectTransform& bar(eng::Object& parent, const char* name, bool left, float 
   auto& frame = kit::image(parent, std::string(name) + "Frame",
                            at(ax, 1, x, y, width + 6, height + 6, ax, 1), back);
   frame.slant = slant;
-  auto& f = kit::image(frame.object(), name, at(ax, 0.5f, left ? 3 : -3, 0, width, height, ax, 0.5f),
-                       fill);
+  auto& f = kit::image(frame.object(), name,
+                       at(ax, 0.5f, left ? 3 : -3, 0, width, height, ax, 0.5f), fill);
   f.slant = slant;
   return f.rect();
 }
@@ -57,8 +57,8 @@ FighterPanel fighterPanel(eng::Object& top, bool left) {
   p.lifeText->outline = {0, 0, 0, 0.9f};
   // The energy bar sits on the pool that shrinks while the fighter is exhausted.
   p.energyPool = &bar(root, "EnergyPoolBar", left, -80, 330, 10, kBarBack, kEnergyPool, 6);
-  p.energy = &kit::image(p.energyPool->object(), "EnergyBar",
-                         at(ax, 0.5f, 0, 0, 330, 10, ax, 0.5f), kEnergy)
+  p.energy = &kit::image(p.energyPool->object(), "EnergyBar", at(ax, 0.5f, 0, 0, 330, 10, ax, 0.5f),
+                         kEnergy)
                   .rect();
   p.energy->object().get<eng::ImageWidget>()->slant = 6;
   p.energyText = &kit::text(root, "EnergyText", at(ax, 1, sx * 348, -74, 70, 22, ax, 1), {"", ""},
@@ -74,11 +74,12 @@ FighterPanel fighterPanel(eng::Object& top, bool left) {
   auto& koLabel = kit::text(group, "KOLabel", at(ax, 0.5f, 0, 0, 44, 22, ax, 0.5f), {"KO", ""}, 20,
                             kKoBar, "display");
   koLabel.outline = {0, 0, 0, 0.9f};
-  auto& koFrame = kit::image(group, "KoBarFrame", at(ax, 0.5f, sx * 48, 0, 266, 12, ax, 0.5f),
-                             kBarBack);
+  auto& koFrame =
+      kit::image(group, "KoBarFrame", at(ax, 0.5f, sx * 48, 0, 266, 12, ax, 0.5f), kBarBack);
   koFrame.slant = 5;
-  p.koBar = &kit::image(koFrame.object(), "KoBar", at(ax, 0.5f, sx * 3, 0, 260, 8, ax, 0.5f), kKoBar)
-                 .rect();
+  p.koBar =
+      &kit::image(koFrame.object(), "KoBar", at(ax, 0.5f, sx * 3, 0, 260, 8, ax, 0.5f), kKoBar)
+           .rect();
   p.koBar->object().get<eng::ImageWidget>()->slant = 4;
   group.setActive(false);
   // The rage icon.
@@ -137,12 +138,13 @@ FightDisplay buildFightDisplay(eng::World& w) {
   d.top = &top;
   d.p1 = fighterPanel(top, true);
   d.p2 = fighterPanel(top, false);
-  auto& clockPlate = kit::image(top, "ClockPlate", at(0.5f, 1, 0, -10, 150, 78, 0.5f, 1),
-                                theme::kPanel);
+  auto& clockPlate =
+      kit::image(top, "ClockPlate", at(0.5f, 1, 0, -10, 150, 78, 0.5f, 1), theme::kPanel);
   clockPlate.slant = theme::kSlant;
-  auto& roundCaption = kit::text(clockPlate.object(), "RoundCaption",
-                                 at(0.5f, 1, 0, -2, 140, 18, 0.5f, 1), {"ROUND", ""}, 15,
-                                 theme::kTextDim, "display");
+  d.clockPlate = &clockPlate.object();
+  auto& roundCaption =
+      kit::text(clockPlate.object(), "RoundCaption", at(0.5f, 1, 0, -2, 140, 18, 0.5f, 1),
+                {"ROUND", ""}, 15, theme::kTextDim, "display");
   (void)roundCaption;
   d.clock = &kit::text(clockPlate.object(), "RoundTimerText", at(0.5f, 0.5f, 0, 0, 140, 44),
                        {"3:00", ""}, 44, theme::kText, "display");
@@ -161,10 +163,10 @@ FightDisplay buildFightDisplay(eng::World& w) {
   const char* kickKeys[] = {"fight.kick.low", "fight.kick.mid", "fight.kick.high"};
   const glm::vec2 kickAt[] = {{0, 0}, {150, 0}, {0, 150}};
   for (int i = 0; i < 3; ++i) {
-    auto& b = roundButton(combo, "ComboBtn" + std::to_string(i + 1),
-                          at(0, 0, kickAt[i].x, kickAt[i].y, 130, 120, 0, 0), kickTitles[i],
-                          kickKeys[i], std::string(kickTitles[i]) + "  [" + std::to_string(i + 1) + "]",
-                          "UI/ButtonRed");
+    auto& b = roundButton(
+        combo, "ComboBtn" + std::to_string(i + 1),
+        at(0, 0, kickAt[i].x, kickAt[i].y, 130, 120, 0, 0), kickTitles[i], kickKeys[i],
+        std::string(kickTitles[i]) + "  [" + std::to_string(i + 1) + "]", "UI/ButtonRed");
     d.comboButtons[static_cast<std::size_t>(i)] = &b.object();
     b.object().setActive(false);
   }
@@ -172,8 +174,8 @@ FightDisplay buildFightDisplay(eng::World& w) {
   auto& comboFrame = kit::image(combo, "ComboFrame", at(0, 0, 164, 164, 112, 112, 0.5f, 0.5f),
                                 {0.02f, 0.02f, 0.03f, 0.7f});
   comboFrame.slant = 10;
-  auto& comboRing = kit::image(comboFrame.object(), "ComboBar", at(0.5f, 0.5f, 0, 0, 104, 104),
-                               theme::kGold);
+  auto& comboRing =
+      kit::image(comboFrame.object(), "ComboBar", at(0.5f, 0.5f, 0, 0, 104, 104), theme::kGold);
   comboRing.slant = 9;
   comboRing.color.a = 0.85f;
   d.comboBar = &comboRing.object();
@@ -182,17 +184,17 @@ FightDisplay buildFightDisplay(eng::World& w) {
                                {"COMBO", "fight.combo"}, 22, theme::kText, "display");
   comboLabel.outline = {0, 0, 0, 0.9f};
   d.comboFrame = &comboFrame.object();
+  comboFrame.object().setActive(false);  // the bell shows it
 
   auto& supers = kit::node(root, "SuperPunchBorder", at(1, 0, -16, 16, 310, 180, 1, 0));
   d.superZone = &supers;
   const char* superTitles[] = {"SUPER 1", "SUPER 2", "SUPER 3"};
   const char* superKeys[] = {"fight.super1", "fight.super2", "fight.super3"};
   for (int i = 0; i < 3; ++i) {
-    auto& b = roundButton(supers, "SuperPunchBtn" + std::to_string(i + 1),
-                          at(1, 0, -static_cast<float>(i) * 104, 0, 96, 112, 1, 0),
-                          superTitles[i], superKeys[i],
-                          std::string(superTitles[i]) + "  [" + std::to_string(i + 4) + "]",
-                          "UI/ButtonBlue");
+    auto& b = roundButton(
+        supers, "SuperPunchBtn" + std::to_string(i + 1),
+        at(1, 0, -static_cast<float>(i) * 104, 0, 96, 112, 1, 0), superTitles[i], superKeys[i],
+        std::string(superTitles[i]) + "  [" + std::to_string(i + 4) + "]", "UI/ButtonBlue");
     d.superButtons[static_cast<std::size_t>(i)] = &b.object();
     b.object().setActive(false);
   }
@@ -207,6 +209,7 @@ FightDisplay buildFightDisplay(eng::World& w) {
                                {"SUPER", "fight.super"}, 20, {0.55f, 0.8f, 1, 1}, "display");
   superLabel.align = eng::TextWidget::Align::Right;
   superLabel.outline = {0, 0, 0, 0.8f};
+  supers.setActive(false);  // the bell shows it
 
   d.gestureLabel = &kit::text(root, "InputTouchText", at(0.5f, 0, 0, 24, 300, 30, 0.5f, 0),
                               {"", ""}, 24, theme::kTextDim);
@@ -215,8 +218,8 @@ FightDisplay buildFightDisplay(eng::World& w) {
   // The knock-down: the count in the middle and the get-up game bottom left.
   auto& count = kit::node(root, "KOText", at(0.5f, 0.58f, 0, 0, 220, 220));
   d.koCount = &count;
-  d.koNumber = &kit::image(count, "KoImageText", at(0.5f, 0.5f, 0, 0, 200, 200), {1, 1, 1, 1},
-                           "UI/Count1");
+  d.koNumber =
+      &kit::image(count, "KoImageText", at(0.5f, 0.5f, 0, 0, 200, 200), {1, 1, 1, 1}, "UI/Count1");
   d.koNumber->preserveAspect = true;
   count.setActive(false);
   auto& mini = kit::node(root, "MiniGame", at(0, 0, 24, 24, 300, 300, 0, 0));
@@ -227,10 +230,9 @@ FightDisplay buildFightDisplay(eng::World& w) {
                               {"Get up!", "fight.getup"}, 30, theme::kGold, "display");
   (void)miniTitle;
   auto& miniFrame = kit::image(mini, "BarFrame", at(0, 0, 24, 24, 40, 220, 0, 0), kBarBack);
-  d.miniGameBar =
-      &kit::image(miniFrame.object(), "ProgressBar", at(0.5f, 0, 0, 3, 30, 214, 0.5f, 0),
-                  theme::kGold)
-           .rect();
+  d.miniGameBar = &kit::image(miniFrame.object(), "ProgressBar",
+                              at(0.5f, 0, 0, 3, 30, 214, 0.5f, 0), theme::kGold)
+                       .rect();
   d.miniGameTap = &kit::button(mini, "TapButton", at(0, 0, 84, 40, 196, 150, 0, 0),
                                {"TAP!", "fight.tap"}, kit::Style::Primary);
   // The get-up game hides itself when it wakes, after measuring its bar.
@@ -240,14 +242,14 @@ FightDisplay buildFightDisplay(eng::World& w) {
   auto& board = kit::node(root, "RoundPoints", at(0.5f, 0.5f, 0, 0, 620, 250));
   d.scoreBoard = &board;
   kit::panel(board, "Panel", at(0.5f, 0.5f, 0, 0, 620, 250), false);
-  kit::text(board, "Title", at(0.5f, 1, 0, -12, 560, 40, 0.5f, 1),
-            {"Scorecard", "fight.scorecard"}, 34, theme::kGold, "display");
+  kit::text(board, "Title", at(0.5f, 1, 0, -12, 560, 40, 0.5f, 1), {"Scorecard", "fight.scorecard"},
+            34, theme::kGold, "display");
   kit::text(board, "Caption", at(0.5f, 1, 0, -50, 560, 18, 0.5f, 1), {"SCORECARD", ""}, 15,
             theme::kTextDim, "display");
   for (int row = 0; row < 2; ++row) {
     const float y = row == 0 ? 150 : 85;
-    auto& stripe = kit::image(board, row ? "BlueStripe" : "RedStripe",
-                              at(0, 0, 30, y, 8, 46, 0, 0), row ? theme::kBlue : theme::kRed);
+    auto& stripe = kit::image(board, row ? "BlueStripe" : "RedStripe", at(0, 0, 30, y, 8, 46, 0, 0),
+                              row ? theme::kBlue : theme::kRed);
     (void)stripe;
     auto& name = kit::text(board, row ? "Player2Name" : "Player1Name",
                            at(0, 0, 50, y, 260, 46, 0, 0), {"", ""}, 30, theme::kText, "display");
@@ -290,8 +292,8 @@ FightDisplay buildFightDisplay(eng::World& w) {
   auto& obox = kit::panel(opts, "Box", at(0.5f, 0.5f, 0, 0, 560, 320));
   kit::text(obox.object(), "Title", at(0.5f, 1, 0, -24, 500, 50, 0.5f, 1),
             {"Camera", "fight.camera"}, 42, theme::kText, "display");
-  d.camBack = &kit::button(obox.object(), "CamBack", at(0.5f, 0.55f, -200, 0, 80, 72),
-                           {"<", ""}, kit::Style::Secondary);
+  d.camBack = &kit::button(obox.object(), "CamBack", at(0.5f, 0.55f, -200, 0, 80, 72), {"<", ""},
+                           kit::Style::Secondary);
   d.camForward = &kit::button(obox.object(), "CamForward", at(0.5f, 0.55f, 200, 0, 80, 72),
                               {">", ""}, kit::Style::Secondary);
   auto& far = kit::text(obox.object(), "CamFar", at(0.5f, 0.55f, 0, 0, 280, 60),

@@ -27,6 +27,7 @@ struct FightDisplay {
   eng::Object* top = nullptr;  // both panels and the clock (the frame the endings hide)
   FighterPanel p1, p2;
   eng::TextWidget *clock = nullptr, *round = nullptr;
+  eng::Object* clockPlate = nullptr;  // the clock, its caption and the round label
   // Bottom corners.
   std::array<eng::Object*, 3> comboButtons{};  // the hard kicks, bottom left
   std::array<eng::Object*, 3> superButtons{};  // the specials, bottom right

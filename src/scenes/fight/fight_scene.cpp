@@ -40,6 +40,8 @@
 #include "scenes/arena/arena.h"
 #include "scenes/arena/effects.h"
 #include "scenes/boards/results_board.h"
+#include "scenes/career/fight_parts.h"
+#include "fighter/roster.h"
 #include "scenes/fight/fight_display.h"
 #include "scenes/fight/fight_effects.h"
 #include "scenes/fight/fight_sides.h"
@@ -96,8 +98,7 @@ void addDrops(eng::World& w, Side& s) {
   const char* names[3] = {"Left", "Right", "Front"};
   for (int i = 0; i < 3; ++i)
     for (bool bleeding : {false, true}) {
-      auto& o = w.create(std::string(names[i]) + (bleeding ? "HitBlood" : "HitDrops"),
-                         s.rig.head);
+      auto& o = w.create(std::string(names[i]) + (bleeding ? "HitBlood" : "HitDrops"), s.rig.head);
       o.local().rotation = eng::yawRotation(yaws[i]);
       o.add<arena::DropsBurst>().blood = bleeding;
       o.setActive(false);
@@ -274,12 +275,17 @@ Zones buildZones(eng::World& w, eng::Object& logic, eng::Object& mainCamera) {
 
 int arenaIndex(fight::rules::ArenaKind k) {
   switch (k) {
-    case fight::rules::ArenaKind::Gym: return arena::kGym;
-    case fight::rules::ArenaKind::Small: return arena::kSmall;
-    case fight::rules::ArenaKind::Medium: return arena::kMedium;
-    case fight::rules::ArenaKind::Challenge: return arena::kChallenge;
+    case fight::rules::ArenaKind::Gym:
+      return arena::kGym;
+    case fight::rules::ArenaKind::Small:
+      return arena::kSmall;
+    case fight::rules::ArenaKind::Medium:
+      return arena::kMedium;
+    case fight::rules::ArenaKind::Challenge:
+      return arena::kChallenge;
     case fight::rules::ArenaKind::Big:
-    case fight::rules::ArenaKind::Keep: break;
+    case fight::rules::ArenaKind::Keep:
+      break;
   }
   return arena::kBig;
 }
@@ -378,9 +384,9 @@ void buildFight(eng::World& w) {
   // Replay cameras: three angles round the fallen fighter.
   eng::Object* replay[3];
   // Over the winner's shoulder from above, a low side sweep, and a close high orbit.
-  const float replayAngles[3] = {0.6f, -0.5f, 0.75f};
-  const float replayDistance[3] = {2.8f, 3.2f, 2.4f};
-  const float replayHeight[3] = {1.9f, 1.2f, 2.4f};
+  const float replayAngles[3] = {0.7f, -0.6f, 0.5f};
+  const float replayDistance[3] = {3.6f, 3.4f, 2.6f};
+  const float replayHeight[3] = {2.6f, 1.3f, 2.2f};
   for (int i = 0; i < 3; ++i) {
     auto& c = camera(w, "ReplayCam" + std::to_string(i + 1), 45, false);
     auto& rc = c.add<fight::ReplayCams>();
@@ -393,14 +399,14 @@ void buildFight(eng::World& w) {
     rc.StartDistance = replayDistance[i] + 0.6f;
     rc.ReplayCamNumber = i + 1;
     rc.Angle = replayAngles[i];
-    rc.SpeedOfCam = 0.5f;
+    rc.SpeedOfCam = 0.06f;  // s: close enough to the target that the orbit keeps its pace
     replay[i] = &c;
   }
   // Celebrations and the closing cameras.
   auto celebration = [&](const std::string& name, eng::Object* winner) -> eng::Object& {
     auto& c = camera(w, name, 42, false);
-    auto& s = shot(c, {{2.2f, 1.5f, 1.6f}, {0.4f, 1.3f, 2.6f}, {-1.6f, 1.4f, 2.0f}}, 3,
-                   {0, 1.2f, 0});
+    auto& s =
+        shot(c, {{2.2f, 1.5f, 1.6f}, {0.4f, 1.3f, 2.6f}, {-1.6f, 1.4f, 2.0f}}, 3, {0, 1.2f, 0});
     s.focusA = winner;
     s.followFacing = true;
     return c;
@@ -709,14 +715,30 @@ void buildFight(eng::World& w) {
     byPoints.onDecision = [b] { b->WinningByPointsBool = true; };
   }
 
-  // The stand-up challenge brings its pools and its next opponents.
-  if (fight::currentMode(store) == fight::Mode::StandUpChallenge) {
+  // The stand-up challenge brings its pools and its next opponents; the competitions whose
+  // finals crown a champion bring the career celebration.
+  const auto mode = fight::currentMode(store);
+  if (mode == fight::Mode::StandUpChallenge) {
     auto& challenge = logic.add<career::ChallangeInGame>();
     challenge.Player1GO = p1.o;
     challenge.Player2GO = p2.o;
-    challenge.RoundTimerGO = &d.clock->object();
+    challenge.RoundTimerGO = d.clockPlate;
     challenge.RoundsGO = &d.round->object();
+    careerparts::wireChallenge(challenge, w, *d.canvas, *fighter::loadRoster(w.resources()));
     setup.ChooseChallengeOpponent = [&challenge](eng::World&) { challenge.FirstOpponent(); };
+  }
+  if (mode == fight::Mode::Career || mode == fight::Mode::Tournament ||
+      mode == fight::Mode::PlayOffs) {
+    careerparts::CelebrationWiring c;
+    c.player1 = p1.o;
+    c.player2 = p2.o;
+    c.ring = &arenaRoot;
+    c.regularBoard = boards.regular;
+    c.canvas = d.canvas;
+    c.loading = loading;
+    c.removeBeforeBoard = {d.top, d.comboZone, d.superZone, &d.pause->object(),
+                           &d.options->object()};
+    careerparts::addCareerCelebration(w, logic, c);
   }
 
   // The set-up dresses both fighters before their controllers and health initialise.
@@ -728,15 +750,15 @@ void buildFight(eng::World& w) {
 
 void registerFightScene() {
   eng::World::registerScene(
-      "Fight", {[](eng::Preload& p) {
-                  p.texts = {"fight_tuning"};
-                  p.models = {"Models/Fighter"};
-                  p.textures = {"UI/TitleLogo", "UI/RoundCard2", "UI/RoundCard3", "UI/Count1",
-                                "UI/Loading"};
-                  p.sounds = {"Sounds/Bell", "Sounds/HeadPunch", "Sounds/BodyPunch",
-                              "Sounds/Block", "Sounds/CrowdLoop", "Music/Entrance"};
-                },
-                buildFight});
+      "Fight",
+      {[](eng::Preload& p) {
+         p.texts = {"fight_tuning"};
+         p.models = {"Models/Fighter"};
+         p.textures = {"UI/TitleLogo", "UI/RoundCard2", "UI/RoundCard3", "UI/Count1", "UI/Loading"};
+         p.sounds = {"Sounds/Bell",  "Sounds/HeadPunch", "Sounds/BodyPunch",
+                     "Sounds/Block", "Sounds/CrowdLoop", "Music/Entrance"};
+       },
+       buildFight});
 }
 
 }  // namespace game

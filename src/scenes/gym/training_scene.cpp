@@ -363,7 +363,7 @@ void buildTraining(eng::World& w) {
   cardio.AddIntervall = 1;
   cardio.AddIntervallOptimal = 1;
   auto& trackPanel =
-      kit::panel(cardioUi, "CardioTrack", at(0.5f, 0, 0, 170, 880, 110, 0.5f, 0), false);
+      kit::panel(cardioUi, "CardioTrack", at(0.5f, 0, 0, 200, 880, 110, 0.5f, 0), false);
   // Positions on the track run from its left end (0) to its right end (800).
   auto& lane = kit::node(trackPanel.object(), "Lane", at(0.5f, 0.5f, 0, -12, 800, 24));
   auto mark = [&](const char* name, float x, float width, glm::vec4 c,
@@ -384,21 +384,21 @@ void buildTraining(eng::World& w) {
             {"Left, right, left, right: keep the marker in the green", "training.cardio.hint"}, 22,
             theme::kText);
   cardio.CadioProgressBar =
-      &bar(cardioUi, "CardioBar", at(0.5f, 1, 0, -130, 520, 30, 0.5f, 1), theme::kGold);
-  auto& clock = kit::text(cardioUi, "CardioTimer", at(0.5f, 1, 0, -176, 200, 50, 0.5f, 1),
+      &bar(cardioUi, "CardioBar", at(0.5f, 1, 0, -100, 520, 30, 0.5f, 1), theme::kGold);
+  auto& clock = kit::text(cardioUi, "CardioTimer", at(0.5f, 1, 350, -90, 140, 50, 0.5f, 1),
                           {"0:59", ""}, 44, theme::kText, "display");
   cardio.TimerText = &clock;
-  auto& heart = kit::text(cardioUi, "Heart", at(0.5f, 1, 320, -130, 70, 70, 0.5f, 1),
+  auto& heart = kit::text(cardioUi, "Heart", at(0.5f, 1, -330, -90, 70, 70, 0.5f, 1),
                           {"\xef\x80\x84", ""}, 52, theme::kRed, "icons");
   heart.object().add<PoseToRect>().scale = true;
   cardio.HeartBeatAnimator = &heart.object().add<eng::Animator>();
   cardio.HeartBeatAnimator->setController("HeartBeat");
-  auto& left = kit::button(cardioUi, "CardioLeft",
-                           at(0, 0, theme::kMargin, theme::kMargin + 90, 220, 150, 0, 0),
-                           {"Left", "training.left"}, kit::Style::Blue);
+  auto& left =
+      kit::button(cardioUi, "CardioLeft", at(0, 0, theme::kMargin, theme::kMargin, 220, 150, 0, 0),
+                  {"Left", "training.left"}, kit::Style::Blue);
   left.onClick(&cardio, "ButtonLeft");
   auto& right = kit::button(cardioUi, "CardioRight",
-                            at(1, 0, -theme::kMargin, theme::kMargin + 90, 220, 150, 1, 0),
+                            at(1, 0, -theme::kMargin, theme::kMargin, 220, 150, 1, 0),
                             {"Right", "training.right"}, kit::Style::Red);
   right.onClick(&cardio, "ButtonRight");
   auto cardioResults = resultsPanel(

@@ -17,9 +17,9 @@ inline constexpr glm::vec4 kTextDim{0.62f, 0.62f, 0.66f, 1};
 inline constexpr glm::vec4 kButton{0.12f, 0.12f, 0.145f, 0.96f};
 
 // Reference pixels (1280 x 720).
-inline constexpr float kSlant = 14;        // shear of bars and buttons
-inline constexpr float kTouchMin = 64;     // smallest touch target
-inline constexpr float kMargin = 28;       // screen edge margin
+inline constexpr float kSlant = 14;     // shear of bars and buttons
+inline constexpr float kTouchMin = 64;  // smallest touch target
+inline constexpr float kMargin = 28;    // screen edge margin
 inline constexpr glm::vec2 kBackSize{150, 64};
 
 }  // namespace kit::theme

@@ -20,11 +20,16 @@ struct StyleColors {
 };
 StyleColors colorsOf(Style s) {
   switch (s) {
-    case Style::Primary: return {theme::kRed, theme::kGold, theme::kText};
-    case Style::Red: return {theme::kRed, theme::kRedDark, theme::kText};
-    case Style::Blue: return {theme::kBlue, {0.05f, 0.15f, 0.45f, 1}, theme::kText};
-    case Style::Gold: return {theme::kGold, {0.55f, 0.38f, 0.05f, 1}, {0.08f, 0.06f, 0.02f, 1}};
-    case Style::Secondary: break;
+    case Style::Primary:
+      return {theme::kRed, theme::kGold, theme::kText};
+    case Style::Red:
+      return {theme::kRed, theme::kRedDark, theme::kText};
+    case Style::Blue:
+      return {theme::kBlue, {0.05f, 0.15f, 0.45f, 1}, theme::kText};
+    case Style::Gold:
+      return {theme::kGold, {0.55f, 0.38f, 0.05f, 1}, {0.08f, 0.06f, 0.02f, 1}};
+    case Style::Secondary:
+      break;
   }
   return {theme::kButton, theme::kPanelEdge, theme::kText};
 }
@@ -60,8 +65,7 @@ eng::ImageWidget& image(eng::Object& parent, const std::string& name, const Plac
   return img;
 }
 
-eng::ImageWidget& panel(eng::Object& parent, const std::string& name, const Place& p,
-                        bool blocks) {
+eng::ImageWidget& panel(eng::Object& parent, const std::string& name, const Place& p, bool blocks) {
   auto& edge = image(parent, name, p, theme::kPanelEdge);
   edge.slant = theme::kSlant;
   edge.raycastTarget = blocks;
@@ -170,12 +174,11 @@ LoadingScreen loadingScreen(eng::World& w) {
   return {&screen, &circle};
 }
 
-eng::Button& backButton(eng::Object& parent, eng::Behaviour* target,
-                        const std::string& operation) {
-  auto& b = button(parent, "Back",
-                   at(0, 0, theme::kMargin, theme::kMargin, theme::kBackSize.x, theme::kBackSize.y,
-                      0, 0),
-                   {"Back", "common.back"});
+eng::Button& backButton(eng::Object& parent, eng::Behaviour* target, const std::string& operation) {
+  auto& b =
+      button(parent, "Back",
+             at(0, 0, theme::kMargin, theme::kMargin, theme::kBackSize.x, theme::kBackSize.y, 0, 0),
+             {"Back", "common.back"});
   b.onClick(target, operation);
   return b;
 }

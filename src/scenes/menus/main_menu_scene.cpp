@@ -29,7 +29,9 @@ struct ModeEntry {
 // The modes, top to bottom; the career is the main action.
 const ModeEntry kModes[] = {
     {"CareerButton", {"Career", "menu.career"}, "Carreer", ModeEntry::Menu},
-    {"QuickFightButton", {"Quick Fight", "menu.quickfight"}, "NewPlayerSelection",
+    {"QuickFightButton",
+     {"Quick Fight", "menu.quickfight"},
+     "NewPlayerSelection",
      ModeEntry::Selection},
     {"LeagueButton", {"League", "menu.league"}, "League", ModeEntry::League},
     {"TournamentButton", {"Tournament", "menu.tournament"}, "Tournament", ModeEntry::Menu},
@@ -44,8 +46,7 @@ struct Loaders {
   career::LoadLevel* selection;
 };
 
-Loaders makeLoaders(eng::Object& logic, const kit::LoadingScreen& loading,
-                    eng::Object& refusal) {
+Loaders makeLoaders(eng::Object& logic, const kit::LoadingScreen& loading, eng::Object& refusal) {
   auto& menu = logic.add<career::LoadMenuScene>();
   auto& league = logic.add<career::LoadMenuScene>();
   league.ChampionBool = true;
@@ -53,7 +54,8 @@ Loaders makeLoaders(eng::Object& logic, const kit::LoadingScreen& loading,
   league.ownedStoreFighters = career::ownedStoreFighterCount;
   auto& selection = logic.add<career::LoadLevel>();
   selection.SelectionSceneBool = true;
-  for (career::LoaderBase* l : std::initializer_list<career::LoaderBase*>{&menu, &league, &selection}) {
+  for (career::LoaderBase* l :
+       std::initializer_list<career::LoaderBase*>{&menu, &league, &selection}) {
     l->LoadingScreen = loading.screen;
     l->LoadingCircle = loading.circle;
   }
@@ -142,60 +144,62 @@ void buildFirstTimeWelcome(eng::World& w, eng::Object& root, career::LoadMenuSce
 }  // namespace
 
 void registerMainMenu() {
-  eng::World::registerScene("MainMenu", {[](eng::Preload& p) {
-                                           p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-                                           p.models = {"Models/Fighter"};
-                                           p.sounds = {"Music/MenuLoop", "Sounds/Click"};
-                                         },
-                                         [](eng::World& w) {
-    auto& logic = w.create("MenuLogic");
-    logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
-    // The created fighter in his stance on the right, lit in front of the backdrop (which is
-    // part of the 3D scene: interface images would draw over the fighter).
-    kit::menuStage(w, {0, 1.05f, -3.6f}, {0, 0.82f, 0}, 40);
-    auto& you = fighter::buildFighterModel(w, "YourFighter", nullptr, "Player1Selection");
-    you.object().setPosition({0.75f, 0.1f, 0});
-    you.object().setRotation(eng::yawRotation(196));
-    logic.add<fighter::GenerateYourPlayer>().Player1 = &you;
+  eng::World::registerScene(
+      "MainMenu",
+      {[](eng::Preload& p) {
+         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
+         p.models = {"Models/Fighter"};
+         p.sounds = {"Music/MenuLoop", "Sounds/Click"};
+       },
+       [](eng::World& w) {
+         auto& logic = w.create("MenuLogic");
+         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         // The created fighter in his stance on the right, lit in front of the backdrop (which is
+         // part of the 3D scene: interface images would draw over the fighter).
+         kit::menuStage(w, {0, 1.05f, -3.6f}, {0, 0.82f, 0}, 40);
+         auto& you = fighter::buildFighterModel(w, "YourFighter", nullptr, "Player1Selection");
+         you.object().setPosition({0.75f, 0.1f, 0});
+         you.object().setRotation(eng::yawRotation(196));
+         logic.add<fighter::GenerateYourPlayer>().Player1 = &you;
 
-    auto& root = kit::canvas(w, "Canvas");
+         auto& root = kit::canvas(w, "Canvas");
 
-    auto& title = kit::image(root, "Title", at(0, 1, kit::theme::kMargin, -18, 330, 129, 0, 1),
-                             {1, 1, 1, 1}, "UI/TitleLogo");
-    title.preserveAspect = true;
+         auto& title = kit::image(root, "Title", at(0, 1, kit::theme::kMargin, -18, 330, 129, 0, 1),
+                                  {1, 1, 1, 1}, "UI/TitleLogo");
+         title.preserveAspect = true;
 
-    kit::goldDisplay(root);
+         kit::goldDisplay(root);
 
-    auto loading = kit::loadingScreen(w);
-    auto& refusal = buildLeagueRefusal(root);
-    Loaders loaders = makeLoaders(logic, loading, refusal);
-    buildModeColumn(root, loaders);
+         auto loading = kit::loadingScreen(w);
+         auto& refusal = buildLeagueRefusal(root);
+         Loaders loaders = makeLoaders(logic, loading, refusal);
+         buildModeColumn(root, loaders);
 
-    // Bottom right: customise, then the small round buttons.
-    auto& customise = kit::button(root, "CustomizeButton",
-                                  at(1, 0, -kit::theme::kMargin, 120, 300, 72, 1, 0),
-                                  {"Customize fighter", "menu.customize"}, kit::Style::Blue);
-    customise.onClick(loaders.menu, "LoadLevelFunc", std::string("Customize"));
-    float x = -kit::theme::kMargin;
-    auto icon = [&](const char* name, const char* glyph, const char* caption) -> eng::Button& {
-      auto& b = kit::iconButton(root, name, at(1, 0, x, kit::theme::kMargin, 86, 76, 1, 0), glyph,
-                                caption);
-      x -= 96;
-      return b;
-    };
-    auto& quit = icon("QuitButton", kit::icon::kPower, "Quit");
-    auto& options = icon("OptionsButton", kit::icon::kGear, "Options");
-    auto& sound = icon("SoundButton", kit::icon::kVolume, "Sound");
-    auto& music = icon("MusicButton", kit::icon::kMusic, "Music");
-    auto& tutorial = icon("TutorialButton", kit::icon::kQuestion, "Tutorial");
-    tutorial.onClick(loaders.menu, "LoadLevelFunc", std::string("Tutorial"));
-    buildSwitches(root, logic, music, sound);
+         // Bottom right: customise, then the small round buttons.
+         auto& customise = kit::button(root, "CustomizeButton",
+                                       at(1, 0, -kit::theme::kMargin, 120, 300, 72, 1, 0),
+                                       {"Customize fighter", "menu.customize"}, kit::Style::Blue);
+         customise.onClick(loaders.menu, "LoadLevelFunc", std::string("Customize"));
+         float x = -kit::theme::kMargin;
+         auto icon = [&](const char* name, const char* glyph, const char* caption) -> eng::Button& {
+           auto& b = kit::iconButton(root, name, at(1, 0, x, kit::theme::kMargin, 86, 76, 1, 0),
+                                     glyph, caption);
+           x -= 96;
+           return b;
+         };
+         auto& quit = icon("QuitButton", kit::icon::kPower, "Quit");
+         auto& options = icon("OptionsButton", kit::icon::kGear, "Options");
+         auto& sound = icon("SoundButton", kit::icon::kVolume, "Sound");
+         auto& music = icon("MusicButton", kit::icon::kMusic, "Music");
+         auto& tutorial = icon("TutorialButton", kit::icon::kQuestion, "Tutorial");
+         tutorial.onClick(loaders.menu, "LoadLevelFunc", std::string("Tutorial"));
+         buildSwitches(root, logic, music, sound);
 
-    auto& panel = buildOptionsPanel(root, logic);
-    options.onClick(&panel, "ShowOptionsMenu");
-    buildQuitQuestion(root, logic, quit);
-    buildFirstTimeWelcome(w, root, *loaders.menu);
-  }});
+         auto& panel = buildOptionsPanel(root, logic);
+         options.onClick(&panel, "ShowOptionsMenu");
+         buildQuitQuestion(root, logic, quit);
+         buildFirstTimeWelcome(w, root, *loaders.menu);
+       }});
 }
 
 }  // namespace game

@@ -17,12 +17,24 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"Quality", {"Texture quality", "options.quality"}, {"Full", "options.quality.full"},
-     {"Low", "options.quality.low"}, "Back", "Forward"},
-    {"Shadows", {"Shadows", "options.shadows"}, {"Off", "options.off"}, {"On", "options.on"},
-     "BackShadow", "ForwardShadow"},
-    {"Camera", {"Fight camera", "options.camera"}, {"Far", "options.camera.far"},
-     {"Close", "options.camera.close"}, "CamBack", "CamForward"},
+    {"Quality",
+     {"Texture quality", "options.quality"},
+     {"Full", "options.quality.full"},
+     {"Low", "options.quality.low"},
+     "Back",
+     "Forward"},
+    {"Shadows",
+     {"Shadows", "options.shadows"},
+     {"Off", "options.off"},
+     {"On", "options.on"},
+     "BackShadow",
+     "ForwardShadow"},
+    {"Camera",
+     {"Fight camera", "options.camera"},
+     {"Far", "options.camera.far"},
+     {"Close", "options.camera.close"},
+     "CamBack",
+     "CamForward"},
 };
 }  // namespace
 
@@ -39,8 +51,8 @@ career::OptionsMenu& buildOptionsPanel(eng::Object& root, eng::Object& logic) {
     auto& t = kit::text(row, "Title", at(0, 0.5f, 0, 0, 250, 60, 0, 0.5f), r.title, 28,
                         kit::theme::kTextDim);
     t.align = eng::TextWidget::Align::Left;
-    auto& back = kit::button(row, std::string(r.name) + "Back", at(0, 0.5f, 270, 0, 70, 64, 0, 0.5f),
-                             {"<", ""});
+    auto& back = kit::button(row, std::string(r.name) + "Back",
+                             at(0, 0.5f, 270, 0, 70, 64, 0, 0.5f), {"<", ""});
     back.onClick(&menu, r.back);
     auto& fwd = kit::button(row, std::string(r.name) + "Forward",
                             at(1, 0.5f, 0, 0, 70, 64, 1, 0.5f), {">", ""});

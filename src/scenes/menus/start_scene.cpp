@@ -11,22 +11,22 @@ namespace game {
 void registerStartScene() {
   eng::World::registerScene("Start", {[](eng::Preload& p) { p.textures = {"UI/Splash"}; },
                                       [](eng::World& w) {
-    auto& logic = w.create("StartLogic");
-    logic.add<fighter::FirstTimeStartGame>();
-    auto& root = kit::canvas(w, "Canvas");
-    auto& splash = kit::fill(root, "Splash");
-    auto& img = splash.add<eng::ImageWidget>();
-    img.setSprite("UI/Splash");
-    img.blocksInput = true;
-    auto loading = kit::loadingScreen(w);
-    // The spinner turns over the splash while the menu loads.
-    loading.circle->setActive(true);
-    auto& movie = logic.add<career::PlayMovie>();
-    movie.LoadingScreenImage = &img;
-    movie.NewSplashScreenIMG = img.sprite;
-    movie.LoadingScreen = loading.screen;
-    movie.LoadingCircle = loading.circle;
-  }});
+                                        auto& logic = w.create("StartLogic");
+                                        logic.add<fighter::FirstTimeStartGame>();
+                                        auto& root = kit::canvas(w, "Canvas");
+                                        auto& splash = kit::fill(root, "Splash");
+                                        auto& img = splash.add<eng::ImageWidget>();
+                                        img.setSprite("UI/Splash");
+                                        img.blocksInput = true;
+                                        auto loading = kit::loadingScreen(w);
+                                        // The spinner turns over the splash while the menu loads.
+                                        loading.circle->setActive(true);
+                                        auto& movie = logic.add<career::PlayMovie>();
+                                        movie.LoadingScreenImage = &img;
+                                        movie.NewSplashScreenIMG = img.sprite;
+                                        movie.LoadingScreen = loading.screen;
+                                        movie.LoadingCircle = loading.circle;
+                                      }});
 }
 
 }  // namespace game

@@ -334,9 +334,9 @@ void buildPractice(eng::World& w) {
   auto& cbox = kit::panel(closing, "Box", at(0.5f, 0.5f, 0, 0, 720, 420));
   kit::text(cbox.object(), "Title", at(0.5f, 1, 0, -24, 640, 56, 0.5f, 1),
             {"Tutorial complete", "tutorial.done"}, 46, theme::kGold, "display");
-  auto& coins = kit::text(cbox.object(), "CoinsGO", at(0.5f, 0.64f, -150, 0, 80, 70),
+  auto& coins = kit::text(cbox.object(), "CoinsGO", at(0.5f, 0.64f, -120, 0, 80, 70),
                           {kit::icon::kStar, ""}, 52, theme::kGold, "icons");
-  auto& coinsText = kit::text(cbox.object(), "CoinsTextGO", at(0.5f, 0.64f, 40, 0, 300, 70),
+  auto& coinsText = kit::text(cbox.object(), "CoinsTextGO", at(0.5f, 0.64f, 40, 0, 240, 70),
                               {"+2500 XP", ""}, 50, theme::kGold, "display");
   tutorial.CoinsGO = &coins.object();
   tutorial.CoinsTextGO = &coinsText.object();
