@@ -106,8 +106,8 @@ BENCHMARK(BM_WholeFight)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The scene's build and first frame: with its resources decoded already (a second fight in a
-// session), and from cold, each file read and decoded for the first time.
+// The scene's build and first frame: with its resources decoded already (a second fight in one
+// run of the game), and from cold, each file read and decoded for the first time.
 static void BM_FightSceneLoad(benchmark::State& state) {
   auto w = fightWorld(60);
   w->loadScene("Fight");

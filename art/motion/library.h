@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "clip_spec.h"
+#include "clip_recipe.h"
 
 namespace motion {
 

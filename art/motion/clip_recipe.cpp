@@ -1,4 +1,4 @@
-#include "clip_spec.h"
+#include "clip_recipe.h"
 
 #include <algorithm>
 #include <cmath>
