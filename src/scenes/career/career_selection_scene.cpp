@@ -13,6 +13,7 @@
 #include "scenes/career/career_scenes.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
+#include "scenes/kit/versus_stage.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 
@@ -22,32 +23,6 @@ namespace {
 using kit::at;
 
 constexpr glm::vec3 kRedMark{-0.95f, 0, 0}, kBlueMark{0.95f, 0, 0};
-constexpr float kRedYaw = 148, kBlueYaw = 212;
-
-void wireCard(fighter::CareerSelection& vs, const kit::FighterCard& c, bool red) {
-  (red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT) = c.total;
-  (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];
-  (red ? vs.ViewPlayer1Power : vs.ViewPlayer2Power) = c.values[1];
-  (red ? vs.ViewPlayer1Defense : vs.ViewPlayer2Defense) = c.values[2];
-  (red ? vs.ViewPlayer1Stamina : vs.ViewPlayer2Stamina) = c.values[3];
-  (red ? vs.ViewPlayer1SpeedTxt : vs.ViewPlayer2SpeedTxt) = c.values[4];
-  (red ? vs.Player1CountryTxt : vs.Player2CountryTxt) = c.country;
-  (red ? vs.Player1NameTxt : vs.Player2NameTxt) = c.name;
-  (red ? vs.Player1AgeTxt : vs.Player2AgeTxt) = c.age;
-  (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
-  auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
-  for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
-}
-
-fighter::FighterModel& cornerFighter(eng::World& w, const char* name, const char* controller,
-                                     glm::vec3 at, float yaw, float punchEvery) {
-  auto& m = fighter::buildFighterModel(w, name, nullptr, controller);
-  m.object().setPosition(at);
-  m.object().setRotation(eng::yawRotation(yaw));
-  m.object().add<fighter::SelectionAnimation>().Interval = punchEvery;
-  return m;
-}
-
 }  // namespace
 
 void registerCareerSelection() {
@@ -65,9 +40,10 @@ void registerCareerSelection() {
          redMark.setPosition(kRedMark);
          auto& blueMark = w.create("Player2Pos");
          blueMark.setPosition(kBlueMark);
-         auto& red = cornerFighter(w, "Player1Model", "Player1Selection", kRedMark, kRedYaw, 4.0f);
-         auto& blue =
-             cornerFighter(w, "Player2Model", "Player2Selection", kBlueMark, kBlueYaw, 5.5f);
+         auto& red =
+             kit::stageFighter(w, "Player1Model", "Player1Selection", kRedMark, kit::kRedYaw, 4.0f);
+         auto& blue = kit::stageFighter(w, "Player2Model", "Player2Selection", kBlueMark,
+                                        kit::kBlueYaw, 5.5f);
 
          auto& builder = logic.add<fighter::CreatePrefabPlayer>();
          builder.Player1 = &red;
@@ -89,8 +65,8 @@ void registerCareerSelection() {
          auto blueCard =
              kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
                               kit::Corner::Blue);
-         wireCard(vs, redCard, true);
-         wireCard(vs, blueCard, false);
+         kit::wireVersusCard(vs, redCard, true);
+         kit::wireVersusCard(vs, blueCard, false);
          auto& versus = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
                                   84, kit::theme::kGold, "display");
          versus.outline = {0, 0, 0, 0.8f};

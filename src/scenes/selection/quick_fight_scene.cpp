@@ -12,6 +12,7 @@
 #include "scenes/game.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
+#include "scenes/kit/versus_stage.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 
@@ -22,33 +23,6 @@ using kit::at;
 
 // Where the two fighters stand and which way they turn (towards each other and the camera).
 constexpr glm::vec3 kRedMark{-0.72f, 0, 0}, kBlueMark{0.72f, 0, 0};
-constexpr float kRedYaw = 148, kBlueYaw = 212;
-
-void wireCard(fighter::CareerSelection& vs, const kit::FighterCard& c, bool red) {
-  auto& total = red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT;
-  total = c.total;
-  (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];
-  (red ? vs.ViewPlayer1Power : vs.ViewPlayer2Power) = c.values[1];
-  (red ? vs.ViewPlayer1Defense : vs.ViewPlayer2Defense) = c.values[2];
-  (red ? vs.ViewPlayer1Stamina : vs.ViewPlayer2Stamina) = c.values[3];
-  (red ? vs.ViewPlayer1SpeedTxt : vs.ViewPlayer2SpeedTxt) = c.values[4];
-  (red ? vs.Player1CountryTxt : vs.Player2CountryTxt) = c.country;
-  (red ? vs.Player1NameTxt : vs.Player2NameTxt) = c.name;
-  (red ? vs.Player1AgeTxt : vs.Player2AgeTxt) = c.age;
-  (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
-  auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
-  for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
-}
-
-fighter::FighterModel& stageFighter(eng::World& w, const char* name, const char* controller,
-                                    glm::vec3 at, float yaw, float punchEvery) {
-  auto& m = fighter::buildFighterModel(w, name, nullptr, controller);
-  m.object().setPosition(at);
-  m.object().setRotation(eng::yawRotation(yaw));
-  m.object().add<fighter::SelectionAnimation>().Interval = punchEvery;
-  return m;
-}
-
 }  // namespace
 
 void registerQuickFightSelection() {
@@ -69,9 +43,10 @@ void registerQuickFightSelection() {
          redMark.setPosition(kRedMark);
          auto& blueMark = w.create("Player2Pos");
          blueMark.setPosition(kBlueMark);
-         auto& red = stageFighter(w, "Player1Model", "Player1Selection", kRedMark, kRedYaw, 4.0f);
-         auto& blue =
-             stageFighter(w, "Player2Model", "Player2Selection", kBlueMark, kBlueYaw, 5.5f);
+         auto& red =
+             kit::stageFighter(w, "Player1Model", "Player1Selection", kRedMark, kit::kRedYaw, 4.0f);
+         auto& blue = kit::stageFighter(w, "Player2Model", "Player2Selection", kBlueMark,
+                                        kit::kBlueYaw, 5.5f);
 
          // The roster: records only, never shown.
          auto& holder = w.create("QuickFightRoster");
@@ -98,8 +73,8 @@ void registerQuickFightSelection() {
          auto blueCard =
              kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
                               kit::Corner::Blue);
-         wireCard(vs, redCard, true);
-         wireCard(vs, blueCard, false);
+         kit::wireVersusCard(vs, redCard, true);
+         kit::wireVersusCard(vs, blueCard, false);
          choose.LegendaryGOPlayer1 = redCard.badge;
          choose.LegendaryGOPlayer2 = blueCard.badge;
 

@@ -1,0 +1,21 @@
+// What every versus screen shares: the two lit fighters standing in their corners of the menu
+// stage, turned towards each other and the camera, and the cards wired to the versus display.
+#pragma once
+#include <glm/glm.hpp>
+
+#include "fighter/fighter_model.h"
+#include "fighter/selection.h"
+#include "scenes/kit/fighter_card.h"
+
+namespace kit {
+
+inline constexpr float kRedYaw = 148, kBlueYaw = 212;
+
+// A dressed-able fighter at `at`, facing `yaw`, throwing a punch every `punchEvery` seconds.
+fighter::FighterModel& stageFighter(eng::World& w, const char* name, const char* controller,
+                                    glm::vec3 at, float yaw, float punchEvery);
+
+// Hands one corner's card widgets to the versus display (red: player 1's side).
+void wireVersusCard(fighter::CareerSelection& vs, const FighterCard& card, bool red);
+
+}  // namespace kit
