@@ -193,6 +193,10 @@ void registerMainMenu() {
          auto& music = icon("MusicButton", kit::icon::kMusic, "Music");
          auto& tutorial = icon("TutorialButton", kit::icon::kQuestion, "Tutorial");
          tutorial.onClick(loaders.menu, "LoadLevelFunc", std::string("Tutorial"));
+         auto& skills = icon("SkillTreeButton", kit::icon::kTrophy, "Skills");
+         skills.onClick(loaders.menu, "LoadLevelFunc", std::string("SkillTree"));
+         auto& attributes = icon("AttributesButton", kit::icon::kStar, "Attributes");
+         attributes.onClick(loaders.menu, "LoadLevelFunc", std::string("Attributes"));
          buildSwitches(root, logic, music, sound);
 
          auto& panel = buildOptionsPanel(root, logic);
