@@ -6,6 +6,7 @@
 #include "career/challenge.h"
 #include "career/options.h"
 #include "career/results_board.h"
+#include "career/league_booking.h"
 #include "career/scene_loaders.h"
 #include "career/small_behaviours.h"
 #include "fight/ai.h"
@@ -693,6 +694,10 @@ void buildFight(eng::World& w) {
   giveUp.EndGameBool = true;
   giveUp.LoadingScreen = loading.screen;
   giveUp.LoadingCircle = loading.circle;
+  // The user's league fighter: the give-up books a league defeat, the board books the result.
+  auto& leagueFighter = career::makeLeagueFighterRecord(w);
+  giveUp.MyPlayer = &leagueFighter;
+  giveUp.bookLeagueGiveUp = career::bookLeagueGiveUp;
   d.giveUp->onClick(&giveUp, "LoadLevelFunc", std::string());
 
   // ---- the results board, opened by the last closing camera
@@ -701,6 +706,7 @@ void buildFight(eng::World& w) {
   wiring.player2 = p2.o;
   wiring.gameLogic = &logic;
   wiring.loading = loading;
+  wiring.myLeaguePlayer = &leagueFighter;
   ResultsBoards boards = buildResultsBoard(*d.canvas, wiring);
   for (CameraShot* closing : {&win2Shot, &winGymShot}) {
     auto& opener = closing->object().add<career::DisableAnimator>();
