@@ -110,8 +110,26 @@ glm::ivec2 Camera::pixelSize() const {
   return {int(std::lround(s.x)), int(std::lround(s.y))};
 }
 
+namespace {
+// Every attached camera of every world; several systems ask for the main camera each frame.
+std::vector<Camera*>& liveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::onAttach() { liveCameras().push_back(this); }
+void Camera::onDetach() { std::erase(liveCameras(), this); }
+
+std::vector<Camera*> Camera::all(World& world) {
+  std::vector<Camera*> out;
+  for (Camera* c : liveCameras())
+    if (&c->world() == &world && !c->object().destroyed()) out.push_back(c);
+  return out;
+}
+
 void Camera::updateShownOrder(World& world) {
-  for (Camera* c : world.findAll<Camera>()) {
+  for (Camera* c : all(world)) {
     bool now = shown(*c);
     if (now && !c->seenShown_) c->shownOrder = ++gShownCounter;
     c->seenShown_ = now;
@@ -121,7 +139,7 @@ void Camera::updateShownOrder(World& world) {
 Camera* Camera::main(World& world) {
   updateShownOrder(world);
   Camera* best = nullptr;
-  for (Camera* c : world.findAll<Camera>())
+  for (Camera* c : all(world))
     if (c->enabled && shown(*c) && (!best || c->shownOrder > best->shownOrder)) best = c;
   return best;
 }
@@ -147,7 +165,7 @@ void gatherFrame(World& world, FrameDesc& out) {
 
   Camera::updateShownOrder(world);
   std::vector<Camera*> cams;
-  for (Camera* c : world.findAll<Camera>())
+  for (Camera* c : Camera::all(world))
     if (c->enabled && shown(*c)) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(),
                    [](Camera* a, Camera* b) { return a->shownOrder < b->shownOrder; });

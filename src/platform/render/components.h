@@ -61,6 +61,10 @@ class Camera : public Component {
   // Notes cameras shown since the last look (main() and gatherFrame call it), so the order
   // holds even where no shown-changed call reached the camera.
   static void updateShownOrder(World& world);
+  // The world's cameras, from a registry kept on attach and detach (no scan of the scene).
+  static std::vector<Camera*> all(World& world);
+  void onAttach() override;
+  void onDetach() override;
 
  private:
   bool seenShown_ = false;
