@@ -20,6 +20,7 @@
 #include "platform/scene/world.h"
 #include "scenes/career/career_scenes.h"
 #include "scenes/career/career_widgets.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
@@ -338,8 +339,7 @@ void registerCareerMap() {
          auto roster = fighter::loadRoster(w.resources());
          auto& store = w.store();
          const int stage = store.get(keys::CareerStage);
-         auto& logic = w.create("CareerLogic");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "CareerLogic");
          logic.add<career::CheckCareerStage>();
          auto& country = logic.add<career::CareerCountryScript>();
          auto& swipe = logic.add<career::CareerSwipe>();

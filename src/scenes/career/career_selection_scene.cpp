@@ -13,6 +13,7 @@
 #include "scenes/career/career_scenes.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/versus_stage.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
@@ -28,32 +29,13 @@ constexpr glm::vec3 kRedMark{-0.95f, 0, 0}, kBlueMark{0.95f, 0, 0};
 void registerCareerSelection() {
   eng::World::registerScene(
       "CareerSelection",
-      {[](eng::Preload& p) {
-         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-         p.models = {"Models/Fighter"};
-       },
+      {[](eng::Preload& p) { kit::menuPreload(p); },
        [](eng::World& w) {
-         auto& logic = w.create("CareerSelection");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "CareerSelection");
          kit::menuStage(w, {0, 1.22f, -4.4f}, {0, 1.0f, 0}, 38);
-         auto& redMark = w.create("Player1Pos");
-         redMark.setPosition(kRedMark);
-         auto& blueMark = w.create("Player2Pos");
-         blueMark.setPosition(kBlueMark);
-         auto& red =
-             kit::stageFighter(w, "Player1Model", "Player1Selection", kRedMark, kit::kRedYaw, 4.0f);
-         auto& blue = kit::stageFighter(w, "Player2Model", "Player2Selection", kBlueMark,
-                                        kit::kBlueYaw, 5.5f);
+         kit::VersusStage corners = kit::versusStage(w, logic, kRedMark, kBlueMark);
 
-         auto& builder = logic.add<fighter::CreatePrefabPlayer>();
-         builder.Player1 = &red;
-         builder.Player2 = &blue;
-         auto& vs = logic.add<fighter::CareerSelection>();
-         vs.CurrentPlayer1GO = &red.object();
-         vs.CurrentPlayer2GO = &blue.object();
-         vs.Player1Pos = &redMark;
-         vs.Player2Pos = &blueMark;
-         vs.builder = &builder;
+         auto& vs = *corners.vs;
          vs.YourPlayerBool = true;  // the created fighter against the stage's opponent
          vs.Player2Bool = true;
 

@@ -14,6 +14,7 @@
 #include "platform/scene/world.h"
 #include "scenes/career/career_scenes.h"
 #include "scenes/career/fight_parts.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/theme.h"
@@ -96,14 +97,12 @@ void registerChallenge() {
   eng::World::registerScene(
       "Challange",
       {[](eng::Preload& p) {
-         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-         p.models = {"Models/Fighter"};
+         kit::menuPreload(p);
          p.texts = {"roster"};
        },
        [](eng::World& w) {
          auto roster = fighter::loadRoster(w.resources());
-         auto& logic = w.create("ChallengeLogic");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "ChallengeLogic");
          kit::menuStage(w, {0, 1.22f, -4.4f}, {0, 1.0f, 0}, 38);
          auto& you = fighter::buildFighterModel(w, "Player1Model", nullptr, "Player1Selection");
          you.object().setPosition({-0.42f, 0, 0.1f});

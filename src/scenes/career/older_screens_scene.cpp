@@ -14,6 +14,7 @@
 #include "platform/render/components.h"
 #include "platform/scene/world.h"
 #include "scenes/career/career_scenes.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/bracket_view.h"
 #include "scenes/kit/fighter_card.h"
@@ -146,8 +147,7 @@ void backAndLoading(eng::World& w, eng::Object& logic, eng::Object& root) {
 // The selection screen in its two forms.
 void buildPrefabSelection(eng::World& w, bool tournament) {
   auto roster = fighter::loadRoster(w.resources());
-  auto& logic = w.create("SelectionLogic");
-  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+  auto& logic = kit::menuLogic(w, "SelectionLogic");
   auto models = stage(w, !tournament);
   if (tournament) models.red->object().setPosition({-0.98f, 0, 0.2f});
   auto& builder = logic.add<fighter::CreatePrefabPlayer>();
@@ -229,8 +229,7 @@ void buildPrefabSelection(eng::World& w, bool tournament) {
 
 void buildTournamentSelection(eng::World& w) {
   auto roster = fighter::loadRoster(w.resources());
-  auto& logic = w.create("SelectionLogic");
-  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+  auto& logic = kit::menuLogic(w, "SelectionLogic");
   kit::menuStage(w, {0, 1.22f, -4.4f}, {0, 1.0f, 0}, 38);
   auto& sel = logic.add<fighter::TournamentSelection>();
   fillTemplates(sel, *roster);
@@ -292,8 +291,7 @@ const SkillButton kSkillButtons[] = {
 };
 
 void buildSkillPanel(eng::World& w) {
-  auto& logic = w.create("SkillPanelLogic");
-  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+  auto& logic = kit::menuLogic(w, "SkillPanelLogic");
   auto models = stage(w, false);
   models.red->object().setPosition({-1.75f, 0, 0.2f});
   models.red->object().setRotation(eng::yawRotation(162));
@@ -400,8 +398,7 @@ void buildSkillPanel(eng::World& w) {
 
 void registerOlderSelection() {
   auto preload = [](eng::Preload& p) {
-    p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-    p.models = {"Models/Fighter"};
+    kit::menuPreload(p);
     p.texts = {"roster"};
   };
   eng::World::registerScene("PlayerSelection",
@@ -412,11 +409,8 @@ void registerOlderSelection() {
 }
 
 void registerSkillPanel() {
-  eng::World::registerScene("SkillPanel", {[](eng::Preload& p) {
-                                             p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-                                             p.models = {"Models/Fighter"};
-                                           },
-                                           buildSkillPanel});
+  eng::World::registerScene("SkillPanel",
+                            {[](eng::Preload& p) { kit::menuPreload(p); }, buildSkillPanel});
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/render/components.h"
 #include "scenes/creation/creation_scenes.h"
 #include "scenes/creation/creation_widgets.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 
@@ -337,8 +338,7 @@ void buildBoostPanel(eng::Object& root, eng::Object& logic, eng::Button& open) {
 }
 
 void build(eng::World& w) {
-  auto& logic = w.create("AttributesLogic");
-  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+  auto& logic = kit::menuLogic(w, "AttributesLogic");
   auto& model = previewStage(w, 0.36f);
   logic.add<fighter::GenerateYourPlayer>().Player1 = &model;
 
@@ -372,11 +372,7 @@ void build(eng::World& w) {
 }  // namespace
 
 void registerAttributes() {
-  eng::World::registerScene("Attributes", {[](eng::Preload& p) {
-                                             p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-                                             p.models = {"Models/Fighter"};
-                                           },
-                                           build});
+  eng::World::registerScene("Attributes", {[](eng::Preload& p) { kit::menuPreload(p); }, build});
 }
 
 }  // namespace creation

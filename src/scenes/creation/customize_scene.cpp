@@ -12,6 +12,7 @@
 #include "platform/render/components.h"
 #include "scenes/creation/creation_scenes.h"
 #include "scenes/creation/creation_widgets.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 
@@ -221,8 +222,7 @@ void buildTabs(eng::Object& root, fighter::CustomSwapping& swapping) {
 }
 
 void build(eng::World& w) {
-  auto& logic = w.create("CustomizeLogic");
-  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+  auto& logic = kit::menuLogic(w, "CustomizeLogic");
   // The first visit comes right after the first tutorial: seed the attribute values of a
   // fresh save here too, so the next fight never starts from zero.
   logic.add<fighter::AutoTraining>();
@@ -299,8 +299,7 @@ void build(eng::World& w) {
 
 void registerCustomize() {
   eng::World::registerScene("Customize", {[](eng::Preload& p) {
-                                            p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-                                            p.models = {"Models/Fighter"};
+                                            kit::menuPreload(p);
                                             p.texts = {"Flags/Countries"};
                                           },
                                           build});

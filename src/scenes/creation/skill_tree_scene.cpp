@@ -8,6 +8,7 @@
 #include "platform/render/components.h"
 #include "scenes/creation/creation_scenes.h"
 #include "scenes/creation/creation_widgets.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 
@@ -65,8 +66,7 @@ const TierSpec kTiers[] = {
 constexpr float kTreeLeft = 360, kColumn = 222, kCardW = 200, kCardH = 124;
 
 void build(eng::World& w) {
-  auto& logic = w.create("SkillTreeLogic");
-  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+  auto& logic = kit::menuLogic(w, "SkillTreeLogic");
   auto& model = previewStage(w, 0.14f, 5.4f);
   logic.add<fighter::GenerateYourPlayer>().Player1 = &model;
 
@@ -185,11 +185,7 @@ void build(eng::World& w) {
 }  // namespace
 
 void registerSkillTree() {
-  eng::World::registerScene("SkillTree", {[](eng::Preload& p) {
-                                            p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-                                            p.models = {"Models/Fighter"};
-                                          },
-                                          build});
+  eng::World::registerScene("SkillTree", {[](eng::Preload& p) { kit::menuPreload(p); }, build});
 }
 
 }  // namespace creation

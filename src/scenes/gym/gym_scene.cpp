@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
 #include "scenes/game.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/gold_display.h"
@@ -39,8 +40,7 @@ class ExperienceReadout : public eng::Behaviour {
 };
 
 void buildGym(eng::World& w) {
-  auto& logic = w.create("GymLogic");
-  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+  auto& logic = kit::menuLogic(w, "GymLogic");
   auto& store = logic.add<career::StorePlayers>();
   store.fillFromRoster(w);
 
@@ -149,8 +149,7 @@ void buildGym(eng::World& w) {
 
 void registerGym() {
   eng::World::registerScene("Gym", {[](eng::Preload& p) {
-                                      p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-                                      p.models = {"Models/Fighter"};
+                                      kit::menuPreload(p);
                                       p.texts = {"roster"};
                                     },
                                     buildGym});

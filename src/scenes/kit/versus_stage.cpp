@@ -13,6 +13,25 @@ fighter::FighterModel& stageFighter(eng::World& w, const char* name, const char*
   return m;
 }
 
+VersusStage versusStage(eng::World& w, eng::Object& logic, glm::vec3 redAt, glm::vec3 blueAt) {
+  auto& redMark = w.create("Player1Pos");
+  redMark.setPosition(redAt);
+  auto& blueMark = w.create("Player2Pos");
+  blueMark.setPosition(blueAt);
+  auto& red = stageFighter(w, "Player1Model", "Player1Selection", redAt, kRedYaw, 4.0f);
+  auto& blue = stageFighter(w, "Player2Model", "Player2Selection", blueAt, kBlueYaw, 5.5f);
+  auto& builder = logic.add<fighter::CreatePrefabPlayer>();
+  builder.Player1 = &red;
+  builder.Player2 = &blue;
+  auto& vs = logic.add<fighter::CareerSelection>();
+  vs.CurrentPlayer1GO = &red.object();
+  vs.CurrentPlayer2GO = &blue.object();
+  vs.Player1Pos = &redMark;
+  vs.Player2Pos = &blueMark;
+  vs.builder = &builder;
+  return {&red, &blue, &builder, &vs};
+}
+
 void wireVersusCard(fighter::CareerSelection& vs, const FighterCard& c, bool red) {
   (red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT) = c.total;
   (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];

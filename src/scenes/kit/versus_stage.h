@@ -2,9 +2,12 @@
 // stage, turned towards each other and the camera, and the cards wired to the versus display.
 #pragma once
 #include <glm/glm.hpp>
+#include <string>
 
 #include "fighter/fighter_model.h"
+#include "fighter/model_builder.h"
 #include "fighter/selection.h"
+#include "platform/scene/world.h"
 #include "scenes/kit/fighter_card.h"
 
 namespace kit {
@@ -14,6 +17,16 @@ inline constexpr float kRedYaw = 148, kBlueYaw = 212;
 // A dressed-able fighter at `at`, facing `yaw`, throwing a punch every `punchEvery` seconds.
 fighter::FighterModel& stageFighter(eng::World& w, const char* name, const char* controller,
                                     glm::vec3 at, float yaw, float punchEvery);
+
+// The two corners of a versus screen: their stage marks, the two fighters, the model builder
+// that dresses them and the versus display, all wired, on `logic`.
+struct VersusStage {
+  fighter::FighterModel* red;
+  fighter::FighterModel* blue;
+  fighter::CreatePrefabPlayer* builder;
+  fighter::CareerSelection* vs;
+};
+VersusStage versusStage(eng::World& w, eng::Object& logic, glm::vec3 redMark, glm::vec3 blueMark);
 
 // Hands one corner's card widgets to the versus display (red: player 1's side).
 void wireVersusCard(fighter::CareerSelection& vs, const FighterCard& card, bool red);

@@ -14,6 +14,7 @@
 #include "fighter/roster.h"
 #include "platform/scene/world.h"
 #include "scenes/game.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/bracket_view.h"
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/gold_display.h"
@@ -116,14 +117,12 @@ void registerLeague() {
   eng::World::registerScene(
       "League",
       {[](eng::Preload& p) {
-         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-         p.models = {"Models/Fighter"};
+         kit::menuPreload(p);
          p.texts = {"roster"};
        },
        [](eng::World& w) {
          auto roster = fighter::loadRoster(w.resources());
-         auto& logic = w.create("LeagueLogic");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "LeagueLogic");
          auto& store = logic.add<career::StorePlayers>();
          store.fillFromRoster(w);
          auto& league = logic.add<career::LeagueScript>();

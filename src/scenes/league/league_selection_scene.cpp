@@ -13,6 +13,8 @@
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/theme.h"
+#include "scenes/kit/menu_scene.h"
+#include "scenes/kit/versus_stage.h"
 #include "scenes/kit/widget_kit.h"
 
 namespace game {
@@ -37,44 +39,18 @@ void wire(fighter::CareerSelection& vs, const kit::FighterCard& c, bool red) {
   for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
 }
 
-fighter::FighterModel& stand(eng::World& w, const char* name, const char* controller, glm::vec3 at,
-                             float yaw, float punchEvery) {
-  auto& m = fighter::buildFighterModel(w, name, nullptr, controller);
-  m.object().setPosition(at);
-  m.object().setRotation(eng::yawRotation(yaw));
-  m.object().add<fighter::SelectionAnimation>().Interval = punchEvery;
-  return m;
-}
-
 }  // namespace
 
 void registerLeagueSelection() {
   eng::World::registerScene(
       "LeagueSelection",
-      {[](eng::Preload& p) {
-         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-         p.models = {"Models/Fighter"};
-       },
+      {[](eng::Preload& p) { kit::menuPreload(p); },
        [](eng::World& w) {
-         auto& logic = w.create("LeagueSelection");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "LeagueSelection");
          kit::menuStage(w, {0, 1.25f, -4.9f}, {0, 0.98f, 0}, 38);
-         auto& redMark = w.create("Player1Pos");
-         redMark.setPosition(kRedMark);
-         auto& blueMark = w.create("Player2Pos");
-         blueMark.setPosition(kBlueMark);
-         auto& red = stand(w, "Player1Model", "Player1Selection", kRedMark, 148, 4.0f);
-         auto& blue = stand(w, "Player2Model", "Player2Selection", kBlueMark, 212, 5.5f);
+         kit::VersusStage corners = kit::versusStage(w, logic, kRedMark, kBlueMark);
 
-         auto& builder = logic.add<fighter::CreatePrefabPlayer>();
-         builder.Player1 = &red;
-         builder.Player2 = &blue;
-         auto& vs = logic.add<fighter::CareerSelection>();
-         vs.CurrentPlayer1GO = &red.object();
-         vs.CurrentPlayer2GO = &blue.object();
-         vs.Player1Pos = &redMark;
-         vs.Player2Pos = &blueMark;
-         vs.builder = &builder;
+         auto& vs = *corners.vs;
          vs.Player2Bool = true;  // the opponent; the user's side follows LeaguePlayer
 
          auto& root = kit::canvas(w, "Canvas");

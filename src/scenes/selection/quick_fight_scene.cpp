@@ -12,6 +12,7 @@
 #include "scenes/game.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/versus_stage.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
@@ -29,38 +30,21 @@ void registerQuickFightSelection() {
   eng::World::registerScene(
       "NewPlayerSelection",
       {[](eng::Preload& p) {
-         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-         p.models = {"Models/Fighter"};
+         kit::menuPreload(p);
          p.texts = {"roster"};
        },
        [](eng::World& w) {
          auto roster = fighter::loadRoster(w.resources());
-         auto& logic = w.create("QuickFight");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "QuickFight");
          kit::menuStage(w, {0, 1.25f, -4.9f}, {0, 0.98f, 0}, 38);
 
-         auto& redMark = w.create("Player1Pos");
-         redMark.setPosition(kRedMark);
-         auto& blueMark = w.create("Player2Pos");
-         blueMark.setPosition(kBlueMark);
-         auto& red =
-             kit::stageFighter(w, "Player1Model", "Player1Selection", kRedMark, kit::kRedYaw, 4.0f);
-         auto& blue = kit::stageFighter(w, "Player2Model", "Player2Selection", kBlueMark,
-                                        kit::kBlueYaw, 5.5f);
+         kit::VersusStage corners = kit::versusStage(w, logic, kRedMark, kBlueMark);
 
          // The roster: records only, never shown.
          auto& holder = w.create("QuickFightRoster");
          holder.setActive(false);
 
-         auto& builder = logic.add<fighter::CreatePrefabPlayer>();
-         builder.Player1 = &red;
-         builder.Player2 = &blue;
-         auto& vs = logic.add<fighter::CareerSelection>();
-         vs.CurrentPlayer1GO = &red.object();
-         vs.CurrentPlayer2GO = &blue.object();
-         vs.Player1Pos = &redMark;
-         vs.Player2Pos = &blueMark;
-         vs.builder = &builder;
+         auto& vs = *corners.vs;
          auto& choose = logic.add<fighter::SelectionALLPlayers>();
          for (int i : roster->quickFight)
            choose.ALLPlayers.emplace_back(&fighter::placeFighter(w, roster->at(i), &holder));

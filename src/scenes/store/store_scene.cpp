@@ -13,6 +13,7 @@
 #include "fighter/selection.h"
 #include "platform/scene/world.h"
 #include "scenes/game.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/gold_display.h"
@@ -126,8 +127,7 @@ void registerStore() {
          p.sounds = {"Sounds/Coin", "Sounds/Cash"};
        },
        [](eng::World& w) {
-         auto& logic = w.create("StoreLogic");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "StoreLogic");
          kit::menuStage(w, {0, 1.22f, -4.4f}, {0, 1.0f, 0}, 38);
 
          auto& forSale = standModel(w, "StoreFighterModel", "Player1Selection", kFighterMark,

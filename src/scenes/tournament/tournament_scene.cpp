@@ -13,6 +13,7 @@
 #include "fighter/roster.h"
 #include "platform/scene/world.h"
 #include "scenes/game.h"
+#include "scenes/kit/menu_scene.h"
 #include "scenes/kit/bracket_view.h"
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/gold_display.h"
@@ -76,14 +77,12 @@ void registerTournament() {
   eng::World::registerScene(
       "Tournament",
       {[](eng::Preload& p) {
-         p.textures = {"UI/MenuBackdrop", "UI/Loading"};
-         p.models = {"Models/Fighter"};
+         kit::menuPreload(p);
          p.texts = {"roster"};
        },
        [](eng::World& w) {
          auto roster = fighter::loadRoster(w.resources());
-         auto& logic = w.create("TournamentLogic");
-         logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = true;
+         auto& logic = kit::menuLogic(w, "TournamentLogic");
          auto& store = logic.add<career::StorePlayers>();
          store.fillFromRoster(w);
          auto& choose = logic.add<career::ChooseTournament>();
