@@ -369,11 +369,7 @@ void registerCareerMap() {
          auto loading = kit::loadingScreen(w);
          auto& toVersus = logic.add<career::LoadMenuScene>();
          auto& back = logic.add<career::BackMenuScene>();
-         for (career::LoaderBase* l :
-              std::initializer_list<career::LoaderBase*>{&toVersus, &back}) {
-           l->LoadingScreen = loading.screen;
-           l->LoadingCircle = loading.circle;
-         }
+         kit::useLoadingScreen(loading, {&toVersus, &back});
 
          buildBanner(root, country, swipe, stage);
          buildRoad(root, country, stage);

@@ -75,10 +75,7 @@ void build(eng::World& w) {
   auto loading = kit::loadingScreen(w);
   auto& back = logic.add<career::BackMenuScene>();
   auto& menu = logic.add<career::LoadMenuScene>();
-  for (career::LoaderBase* l : std::initializer_list<career::LoaderBase*>{&back, &menu}) {
-    l->LoadingScreen = loading.screen;
-    l->LoadingCircle = loading.circle;
-  }
+  kit::useLoadingScreen(loading, {&back, &menu});
   kit::backButton(root, &back);
 
   // The tree's own object wakes first, so the points are set before the skills read them.

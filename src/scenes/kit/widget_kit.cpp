@@ -174,6 +174,14 @@ LoadingScreen loadingScreen(eng::World& w) {
   return {&screen, &circle};
 }
 
+void useLoadingScreen(const LoadingScreen& screen,
+                      std::initializer_list<career::LoaderBase*> loaders) {
+  for (career::LoaderBase* l : loaders) {
+    l->LoadingScreen = screen.screen;
+    l->LoadingCircle = screen.circle;
+  }
+}
+
 eng::Button& backButton(eng::Object& parent, eng::Behaviour* target, const std::string& operation) {
   auto& b =
       button(parent, "Back",

@@ -3,10 +3,15 @@
 // Texts are written in English and carry a localisation key; headings and buttons also carry
 // a small English caption with no key, so a player who reads no Chinese finds the way.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "platform/scene/world.h"
 #include "platform/ui/widgets.h"
+
+namespace career {
+class LoaderBase;
+}
 
 namespace kit {
 
@@ -59,6 +64,9 @@ struct LoadingScreen {
   eng::Object* circle;
 };
 LoadingScreen loadingScreen(eng::World& w);
+// Hands the loading screen and its spinner to each loader.
+void useLoadingScreen(const LoadingScreen& screen,
+                      std::initializer_list<career::LoaderBase*> loaders);
 
 // "Back", always in the same place (bottom left), bound to `target.operation`.
 eng::Button& backButton(eng::Object& parent, eng::Behaviour* target,

@@ -276,10 +276,7 @@ void registerLeague() {
          auto loading = kit::loadingScreen(w);
          auto& loader = logic.add<career::LoadMenuScene>();
          auto& back = logic.add<career::BackMenuScene>();
-         for (career::LoaderBase* l : std::initializer_list<career::LoaderBase*>{&loader, &back}) {
-           l->LoadingScreen = loading.screen;
-           l->LoadingCircle = loading.circle;
-         }
+         kit::useLoadingScreen(loading, {&loader, &back});
          league.loader = &loader;
          playOffs.loader = &loader;
          kit::backButton(root, &back);

@@ -24,21 +24,6 @@ using kit::at;
 
 constexpr glm::vec3 kRedMark{-0.72f, 0, 0}, kBlueMark{0.72f, 0, 0};
 
-void wire(fighter::CareerSelection& vs, const kit::FighterCard& c, bool red) {
-  (red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT) = c.total;
-  (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];
-  (red ? vs.ViewPlayer1Power : vs.ViewPlayer2Power) = c.values[1];
-  (red ? vs.ViewPlayer1Defense : vs.ViewPlayer2Defense) = c.values[2];
-  (red ? vs.ViewPlayer1Stamina : vs.ViewPlayer2Stamina) = c.values[3];
-  (red ? vs.ViewPlayer1SpeedTxt : vs.ViewPlayer2SpeedTxt) = c.values[4];
-  (red ? vs.Player1CountryTxt : vs.Player2CountryTxt) = c.country;
-  (red ? vs.Player1NameTxt : vs.Player2NameTxt) = c.name;
-  (red ? vs.Player1AgeTxt : vs.Player2AgeTxt) = c.age;
-  (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
-  auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
-  for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
-}
-
 }  // namespace
 
 void registerLeagueSelection() {
@@ -63,8 +48,8 @@ void registerLeagueSelection() {
          auto blueCard =
              kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
                               kit::Corner::Blue);
-         wire(vs, redCard, true);
-         wire(vs, blueCard, false);
+         kit::wireVersusCard(vs, redCard, true);
+         kit::wireVersusCard(vs, blueCard, false);
          auto& vsText = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
                                   84, kit::theme::kGold, "display");
          vsText.outline = {0, 0, 0, 0.8f};
@@ -72,11 +57,7 @@ void registerLeagueSelection() {
          auto loading = kit::loadingScreen(w);
          auto& fightLoader = logic.add<career::LoadLevel>();  // the mode is already written
          auto& back = logic.add<career::BackMenuScene>();
-         for (career::LoaderBase* l :
-              std::initializer_list<career::LoaderBase*>{&fightLoader, &back}) {
-           l->LoadingScreen = loading.screen;
-           l->LoadingCircle = loading.circle;
-         }
+         kit::useLoadingScreen(loading, {&fightLoader, &back});
          auto& fight =
              kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
                          {"Fight", "select.fight"}, kit::Style::Primary);

@@ -54,11 +54,7 @@ Loaders makeLoaders(eng::Object& logic, const kit::LoadingScreen& loading, eng::
   league.ownedStoreFighters = career::ownedStoreFighterCount;
   auto& selection = logic.add<career::LoadLevel>();
   selection.SelectionSceneBool = true;
-  for (career::LoaderBase* l :
-       std::initializer_list<career::LoaderBase*>{&menu, &league, &selection}) {
-    l->LoadingScreen = loading.screen;
-    l->LoadingCircle = loading.circle;
-  }
+  kit::useLoadingScreen(loading, {&menu, &league, &selection});
   return {&menu, &league, &selection};
 }
 

@@ -82,11 +82,7 @@ void registerQuickFightSelection() {
          auto loading = kit::loadingScreen(w);
          auto& fightLoader = logic.add<career::LoadLevel>();
          auto& back = logic.add<career::BackMenuScene>();
-         for (career::LoaderBase* l :
-              std::initializer_list<career::LoaderBase*>{&fightLoader, &back}) {
-           l->LoadingScreen = loading.screen;
-           l->LoadingCircle = loading.circle;
-         }
+         kit::useLoadingScreen(loading, {&fightLoader, &back});
          auto& fight =
              kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
                          {"Fight", "select.fight"}, kit::Style::Primary);

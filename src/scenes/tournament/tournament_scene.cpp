@@ -194,11 +194,7 @@ void registerTournament() {
          auto loading = kit::loadingScreen(w);
          auto& fightLoader = logic.add<career::StartTournament>();
          auto& back = logic.add<career::BackMenuScene>();
-         for (career::LoaderBase* l :
-              std::initializer_list<career::LoaderBase*>{&fightLoader, &back}) {
-           l->LoadingScreen = loading.screen;
-           l->LoadingCircle = loading.circle;
-         }
+         kit::useLoadingScreen(loading, {&fightLoader, &back});
          fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
          kit::backButton(root, &back);
          w.setWakeOrder({&logic});
