@@ -2,14 +2,12 @@
 // parallel, copies the flags of the country list and writes that list as "Flags/Countries".
 // Usage: bake_images OUT_DIR DISPLAY_FONT BODY_FONT FLAG_DIR STAMP
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
+#include "../common/parallel_jobs.h"
 #include "bake.h"
 #include "paint.h"
 
@@ -42,28 +40,15 @@ int main(int argc, char** argv) {
   }
   names.close();
 
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  std::mutex logMutex;
-  auto worker = [&] {
-    for (size_t i; (i = next++) < pictures.size();) {
-      const img::Picture& p = pictures[i];
-      try {
+  bool ok = art::runParallel(
+      pictures.size(), "bake_images", [&](size_t i) { return pictures[i].path; },
+      [&](size_t i) {
+        const img::Picture& p = pictures[i];
         fs::path file = out / (p.path + ".png");
         fs::create_directories(file.parent_path());
         p.make(file.string());
-      } catch (const std::exception& e) {
-        std::lock_guard lock(logMutex);
-        std::fprintf(stderr, "bake_images: %s: %s\n", p.path.c_str(), e.what());
-        failed = true;
-      }
-    }
-  };
-  unsigned n = std::max(2u, std::thread::hardware_concurrency());
-  std::vector<std::thread> pool;
-  for (unsigned k = 0; k < n; ++k) pool.emplace_back(worker);
-  for (auto& t : pool) t.join();
-  if (failed) return 1;
+      });
+  if (!ok) return 1;
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("bake_images: %zu pictures in %.1f s\n", pictures.size(), secs);
   std::ofstream(argv[5]) << pictures.size() << " pictures\n";

@@ -321,6 +321,48 @@ ClipSpec hardKick(int which) {
 
 // --------------------------------------------------------------------------- specials
 
+// The specials' timelines differ only in these numbers; the damage event is named after the
+// clip and the move ends 0.05 s before the clip does.
+struct SpecialTimeline {
+  const char* name;
+  int reaction;  // kind for ResetPassivKO
+  int code;      // replay code
+  bool kick;
+  float energy;    // spent at the start
+  float damageAt;  // s: the heavy move's own damage event
+  float armAt;     // s: the striking limb armed for its zone
+  bool head;       // the zone: head or body
+  int limb;        // argument of the arming event
+};
+
+const SpecialTimeline kSpecials[] = {
+    {"SuperJab", 0, 30, false, 6, 0.3f, 0.42f, true, 1},
+    {"SuperHook", 6, 31, false, 6, 0.36f, 0.5f, true, 0},
+    {"SuperUppercut", 0, 32, false, 6, 0.36f, 0.47f, false, 0},
+    {"SuperMidKick", 0, 36, true, 6, 0.3f, 0.42f, false, 0},
+    {"SuperFrontKick", 0, 37, true, 6, 0.26f, 0.36f, false, 1},
+    {"SuperJumpKick", 0, 38, true, 7, 0.34f, 0.5f, true, 0},
+    {"SuperCissorKick", 7, 39, true, 7, 0.36f, 0.56f, true, 0},
+    {"SuperStitchKick", 0, 40, true, 7, 0.34f, 0.52f, true, 0},
+};
+
+// Adds the timeline of the special that `c` is named after.
+ClipSpec withTimeline(ClipSpec c) {
+  for (const SpecialTimeline& t : kSpecials) {
+    if (c.name != t.name) continue;
+    const char* arm = t.kick ? (t.head ? "HeadLegFunc" : "BodyLegFunc")
+                             : (t.head ? "HeadPunchFunc" : "BodyPunchFunc");
+    c.event(0, "ResetPassivKO", t.reaction)
+        .event(0, "ZReplayAttackFunction", t.code)
+        .event(0.01f, t.kick ? "TotalKickStartedFunc" : "TotalPunchesStartedFunc")
+        .event(0.02f, "GetEnergy", -t.energy)
+        .event(t.damageAt, std::string(t.name) + "Func")
+        .event(t.armAt, arm, t.limb)
+        .event(c.length - 0.05f, "CancleAttack");
+  }
+  return c;
+}
+
 // A lunging power jab: a crouch, a spring off the rear foot, the body stretched out behind a
 // long left.
 ClipSpec superJab() {
@@ -354,13 +396,6 @@ ClipSpec superJab() {
       .at(0.58f, after)
       .at(0.85f, back)
       .at(1.1f, base);
-  c.event(0, "ResetPassivKO", 0)
-      .event(0, "ZReplayAttackFunction", 30)
-      .event(0.01f, "TotalPunchesStartedFunc")
-      .event(0.02f, "GetEnergy", -6.0f)
-      .event(0.3f, "SuperJabFunc")
-      .event(0.42f, "HeadPunchFunc", 1)
-      .event(1.05f, "CancleAttack");
   return c;
 }
 
@@ -405,13 +440,6 @@ ClipSpec superHook() {
       .at(0.66f, after)
       .at(0.95f, back)
       .at(1.2f, base);
-  c.event(0, "ResetPassivKO", 6)
-      .event(0, "ZReplayAttackFunction", 31)
-      .event(0.01f, "TotalPunchesStartedFunc")
-      .event(0.02f, "GetEnergy", -6.0f)
-      .event(0.36f, "SuperHookFunc")
-      .event(0.5f, "HeadPunchFunc", 0)
-      .event(1.15f, "CancleAttack");
   return c;
 }
 
@@ -451,13 +479,6 @@ ClipSpec superUppercut() {
       .at(0.66f, lift, Ease::Out)
       .at(0.95f, back)
       .at(1.2f, base);
-  c.event(0, "ResetPassivKO", 0)
-      .event(0, "ZReplayAttackFunction", 32)
-      .event(0.01f, "TotalPunchesStartedFunc")
-      .event(0.02f, "GetEnergy", -6.0f)
-      .event(0.36f, "SuperUppercutFunc")
-      .event(0.47f, "BodyPunchFunc", 0)
-      .event(1.15f, "CancleAttack");
   return c;
 }
 
@@ -511,13 +532,6 @@ ClipSpec superMidKick() {
       .at(0.58f, after)
       .at(0.8f, back)
       .at(1.2f, land);
-  c.event(0, "ResetPassivKO", 0)
-      .event(0, "ZReplayAttackFunction", 36)
-      .event(0.01f, "TotalKickStartedFunc")
-      .event(0.02f, "GetEnergy", -6.0f)
-      .event(0.3f, "SuperMidKickFunc")
-      .event(0.42f, "BodyLegFunc", 0)
-      .event(1.15f, "CancleAttack");
   return c;
 }
 
@@ -556,13 +570,6 @@ ClipSpec superFrontKick() {
       .at(0.56f, after)
       .at(0.78f, back)
       .at(1.1f, base);
-  c.event(0, "ResetPassivKO", 0)
-      .event(0, "ZReplayAttackFunction", 37)
-      .event(0.01f, "TotalKickStartedFunc")
-      .event(0.02f, "GetEnergy", -6.0f)
-      .event(0.26f, "SuperFrontKickFunc")
-      .event(0.36f, "BodyLegFunc", 1)
-      .event(1.05f, "CancleAttack");
   return c;
 }
 
@@ -571,6 +578,37 @@ Pose airborne(Pose p, float up) {
   p.hips.y += up;
   for (auto& a : p.arm) a.fist.y += up;
   return p;
+}
+
+// A flying kick as its two clips key it: a crouch, the jump, the strike at head height, the
+// landing. The strike reaches in to the head; the jump and the landing follow it forward.
+struct FlyingKick {
+  const char* name;
+  float length;
+  float crouchAt, upAt, hitAt, holdAt, landAt;         // s
+  float landDrop, landForward, rearForward, landBend;  // m, m, m, degrees
+};
+
+ClipSpec flyingKick(const FlyingKick& k, const Pose& base, const Pose& crouch, Pose up, Pose hit) {
+  float s = 0;
+  hit = reachIn(hit, 3, 0.97f, &s);
+  up = shifted(up, {0, 0, s * 0.6f});
+  for (auto& l : up.leg) l.ball.z += s * 0.6f;
+  Pose land = shifted(base, {-0.02f, -k.landDrop, k.landForward + s});
+  land.leg[0].ball += vec3(0, 0, 0.2f + s);
+  land.leg[1].ball += vec3(-0.05f, 0, k.rearForward + s);
+  land.chest.y += k.landBend;
+  ClipSpec c;
+  c.name = k.name;
+  c.length = k.length;
+  c.at(0, base)
+      .at(k.crouchAt, crouch)
+      .at(k.upAt, up, Ease::Out)
+      .at(k.hitAt, hit, Ease::Snap)
+      .at(k.holdAt, hit)
+      .at(k.landAt, land, Ease::In)
+      .at(k.length, base);
+  return c;
 }
 
 // A jumping switch kick: a skip, both feet off the canvas, the right shin at head height.
@@ -594,32 +632,9 @@ ClipSpec superJumpKick() {
   hit.leg[1] = {H + vec3(-0.14f, -0.02f, -0.02f), -60, 75, 10, {0.2f, 1, 0.4f}};
   hit.arm[0] = chinGuard(0, hit, base);
   hit.arm[1] = {{0.42f, 1.35f, -0.2f}, {1, -0.2f, -0.4f}, 0, 0.3f};
-  float s = 0;
-  hit = reachIn(hit, 3, 0.97f, &s);
-  up = shifted(up, {0, 0, s * 0.6f});
-  for (auto& l : up.leg) l.ball.z += s * 0.6f;
-  Pose land = shifted(base, {-0.02f, -0.1f, 0.12f + s});
-  land.leg[0].ball += vec3(0, 0, 0.2f + s);
-  land.leg[1].ball += vec3(-0.05f, 0, 0.15f + s);
-  land.chest.y += 10;
-  ClipSpec c;
-  c.name = "SuperJumpKick";
-  c.length = 1.3f;
-  c.at(0, base)
-      .at(0.28f, crouch)
-      .at(0.46f, up, Ease::Out)
-      .at(0.58f, hit, Ease::Snap)
-      .at(0.66f, hit)
-      .at(0.88f, land, Ease::In)
-      .at(1.3f, base);
-  c.event(0, "ResetPassivKO", 0)
-      .event(0, "ZReplayAttackFunction", 38)
-      .event(0.01f, "TotalKickStartedFunc")
-      .event(0.02f, "GetEnergy", -7.0f)
-      .event(0.34f, "SuperJumpKickFunc")
-      .event(0.5f, "HeadLegFunc", 0)
-      .event(1.25f, "CancleAttack");
-  return c;
+  return flyingKick(
+      {"SuperJumpKick", 1.3f, 0.28f, 0.46f, 0.58f, 0.66f, 0.88f, 0.1f, 0.12f, 0.15f, 10}, base,
+      crouch, up, hit);
 }
 
 // The flying scissor kick: up off the rear foot, the left knee swings high, then the right
@@ -645,32 +660,9 @@ ClipSpec superCissorKick() {
   hit.leg[1] = {H + vec3(-0.14f, -0.02f, -0.02f), -60, 75, 10, {0.2f, 1, 0.4f}};
   hit.arm[0] = {{-0.35f, 1.5f, 0.0f}, {-1, 0, -0.3f}, 0, 0.3f};
   hit.arm[1] = {{0.42f, 1.45f, -0.15f}, {1, 0, -0.3f}, 0, 0.3f};
-  float s = 0;
-  hit = reachIn(hit, 3, 0.97f, &s);
-  up = shifted(up, {0, 0, s * 0.6f});
-  for (auto& l : up.leg) l.ball.z += s * 0.6f;
-  Pose land = shifted(base, {-0.02f, -0.12f, 0.14f + s});
-  land.leg[0].ball += vec3(0, 0, 0.2f + s);
-  land.leg[1].ball += vec3(-0.05f, 0, 0.18f + s);
-  land.chest.y += 12;
-  ClipSpec c;
-  c.name = "SuperCissorKick";
-  c.length = 1.4f;
-  c.at(0, base)
-      .at(0.3f, crouch)
-      .at(0.5f, up, Ease::Out)
-      .at(0.64f, hit, Ease::Snap)
-      .at(0.72f, hit)
-      .at(0.98f, land, Ease::In)
-      .at(1.4f, base);
-  c.event(0, "ResetPassivKO", 7)
-      .event(0, "ZReplayAttackFunction", 39)
-      .event(0.01f, "TotalKickStartedFunc")
-      .event(0.02f, "GetEnergy", -7.0f)
-      .event(0.36f, "SuperCissorKickFunc")
-      .event(0.56f, "HeadLegFunc", 0)
-      .event(1.35f, "CancleAttack");
-  return c;
+  return flyingKick(
+      {"SuperCissorKick", 1.4f, 0.3f, 0.5f, 0.64f, 0.72f, 0.98f, 0.12f, 0.14f, 0.18f, 12}, base,
+      crouch, up, hit);
 }
 
 // The axe kick: the right leg swings straight up past the head and chops down on it.
@@ -719,13 +711,6 @@ ClipSpec superStitchKick() {
       .at(0.68f, after)
       .at(0.92f, land)
       .at(1.3f, base);
-  c.event(0, "ResetPassivKO", 0)
-      .event(0, "ZReplayAttackFunction", 40)
-      .event(0.01f, "TotalKickStartedFunc")
-      .event(0.02f, "GetEnergy", -7.0f)
-      .event(0.34f, "SuperStitchKickFunc")
-      .event(0.52f, "HeadLegFunc", 0)
-      .event(1.25f, "CancleAttack");
   return c;
 }
 
@@ -734,14 +719,9 @@ ClipSpec superStitchKick() {
 void addAttacks(Library& lib) {
   for (const PunchRow& r : kPunches) lib.push_back(punch(r));
   for (int k = 0; k < 3; ++k) lib.push_back(hardKick(k));
-  lib.push_back(superJab());
-  lib.push_back(superHook());
-  lib.push_back(superUppercut());
-  lib.push_back(superMidKick());
-  lib.push_back(superFrontKick());
-  lib.push_back(superJumpKick());
-  lib.push_back(superCissorKick());
-  lib.push_back(superStitchKick());
+  for (ClipSpec (*make)() : {superJab, superHook, superUppercut, superMidKick, superFrontKick,
+                             superJumpKick, superCissorKick, superStitchKick})
+    lib.push_back(withTimeline(make()));
 }
 
 }  // namespace motion

@@ -1,14 +1,12 @@
 // Sound bake: renders every effect and piece of music into <out>/<path>.wav, in parallel.
 // Usage: bake_sounds OUT_DIR SOUND_FONT STAMP
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
+#include "../common/parallel_jobs.h"
 #include "bake.h"
 
 int main(int argc, char** argv) {
@@ -30,31 +28,18 @@ int main(int argc, char** argv) {
   std::vector<snd::Recipe> recipes = snd::musicRecipes(font);
   for (auto& r : snd::effectRecipes()) recipes.push_back(std::move(r));
 
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  std::mutex logMutex;
-  auto worker = [&] {
-    for (size_t i; (i = next++) < recipes.size();) {
-      const snd::Recipe& r = recipes[i];
-      try {
+  bool ok = art::runParallel(
+      recipes.size(), "bake_sounds", [&](size_t i) { return recipes[i].path; },
+      [&](size_t i) {
+        const snd::Recipe& r = recipes[i];
         snd::Baked b = r.make();
         snd::normalise(b, r.level);
         fs::path file = out / (r.path + ".wav");
         fs::create_directories(file.parent_path());
         if (!snd::writeWav(file.string(), b))
           throw std::runtime_error("cannot write " + file.string());
-      } catch (const std::exception& e) {
-        std::lock_guard lock(logMutex);
-        std::fprintf(stderr, "bake_sounds: %s: %s\n", r.path.c_str(), e.what());
-        failed = true;
-      }
-    }
-  };
-  unsigned n = std::max(2u, std::thread::hardware_concurrency());
-  std::vector<std::thread> pool;
-  for (unsigned k = 0; k < n; ++k) pool.emplace_back(worker);
-  for (auto& t : pool) t.join();
-  if (failed) return 1;
+      });
+  if (!ok) return 1;
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("bake_sounds: %zu sounds in %.1f s\n", recipes.size(), secs);
   std::ofstream(argv[3]) << recipes.size() << " sounds\n";
