@@ -23,6 +23,22 @@ float segmentDistance(glm::vec3 a0, glm::vec3 a1, glm::vec3 b0, glm::vec3 b1) {
   return best;
 }
 
+// How far the striking limb is from its zone: the shin-to-foot segment for kicks, the fist
+// for punches; the head zone is a point, the body zone an upright segment of 0.38 m.
+float limbToZone(const Solved& s, bool leg, bool left, bool toHead, glm::vec3 head,
+                 glm::vec3 body) {
+  glm::vec3 a, b;
+  if (leg) {
+    a = s.at(joint(left ? "LeftShin" : "RightShin"));
+    b = s.at(joint(left ? "LeftFoot" : "RightFoot"));
+  } else {
+    a = b = s.at(joint(left ? "LeftFist" : "RightFist"));
+  }
+  return toHead
+             ? segmentDistance(a, b, head, head)
+             : segmentDistance(a, b, body - glm::vec3(0, 0.19f, 0), body + glm::vec3(0, 0.19f, 0));
+}
+
 }  // namespace
 
 void printReport(const Library& lib) {
@@ -57,35 +73,10 @@ void printReport(const Library& lib) {
     for (float t = 0; t <= c.length; t += 1.0f / 120) {
       Solved s = solve(sample(c, t));
       for (int k = 0; k < 4; ++k) {
-        glm::vec3 hz = heads[k], bz = bodies[k];
-        float dk;
-        if (leg) {
-          glm::vec3 kn = s.at(joint(left ? "LeftShin" : "RightShin"));
-          glm::vec3 an = s.at(joint(left ? "LeftFoot" : "RightFoot"));
-          dk = toHead ? segmentDistance(kn, an, hz, hz)
-                      : segmentDistance(kn, an, bz - glm::vec3(0, 0.19f, 0),
-                                        bz + glm::vec3(0, 0.19f, 0));
-        } else {
-          glm::vec3 f = s.at(joint(left ? "LeftFist" : "RightFist"));
-          dk = toHead ? glm::length(f - hz)
-                      : segmentDistance(f, f, bz - glm::vec3(0, 0.19f, 0),
-                                        bz + glm::vec3(0, 0.19f, 0));
-        }
+        float dk = limbToZone(s, leg, left, toHead, heads[k], bodies[k]);
         if (t >= arm->time) perStance[k] = std::min(perStance[k], dk);
       }
-      float d;
-      if (leg) {
-        glm::vec3 k = s.at(joint(left ? "LeftShin" : "RightShin"));
-        glm::vec3 a = s.at(joint(left ? "LeftFoot" : "RightFoot"));
-        d = toHead ? segmentDistance(k, a, head, head)
-                   : segmentDistance(k, a, body - glm::vec3(0, 0.19f, 0),
-                                     body + glm::vec3(0, 0.19f, 0));
-      } else {
-        glm::vec3 f = s.at(joint(left ? "LeftFist" : "RightFist"));
-        d = toHead ? glm::length(f - head)
-                   : segmentDistance(f, f, body - glm::vec3(0, 0.19f, 0),
-                                     body + glm::vec3(0, 0.19f, 0));
-      }
+      float d = limbToZone(s, leg, left, toHead, head, body);
       if (std::abs(t - arm->time) < 1.0f / 240) atArm = d;
       if (d < best) best = d, bestAt = t;
     }
