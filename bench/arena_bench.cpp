@@ -2,7 +2,12 @@
 // (the crowd moves), the frame is gathered from the scene, drawn and read back, which waits
 // for the drawing to finish. With the key light's shadow map and without. Then the game's
 // share alone: the step and the gathering, without drawing.
+//
+// The time is the wall clock; CPU is this thread's (the game, and the software rasteriser's
+// vertex work); "workers" is the CPU time per frame of the rasteriser's pixel threads, the
+// number to compare when the machine is busy and the wall clock is not to be trusted.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "../tests/arena_support.h"
 #include "platform/render/frame.h"
@@ -10,6 +15,12 @@
 #include "platform/render/renderer.h"
 
 namespace {
+
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 std::unique_ptr<eng::World> fight(bool shadows) {
   auto w = arenatest::makeWorld({1280, 720});
@@ -37,6 +48,7 @@ void fightFrame(benchmark::State& state, bool shadows) {
     renderer->readPixels();
   }
   size_t triangles = 0;
+  double workers = -cpuMs(CLOCK_PROCESS_CPUTIME_ID) + cpuMs(CLOCK_THREAD_CPUTIME_ID);
   for (auto _ : state) {
     w->step();
     eng::FrameDesc f;
@@ -49,7 +61,9 @@ void fightFrame(benchmark::State& state, bool shadows) {
       triangles += d.mesh->indices.size() / 3 * std::max<size_t>(1, d.instances.size());
     state.ResumeTiming();
   }
+  workers += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuMs(CLOCK_THREAD_CPUTIME_ID);
   state.counters["triangles"] = double(triangles);
+  state.counters["workers_ms"] = workers / double(std::max<int64_t>(state.iterations(), 1));
 }
 
 void BM_ArenaFightFrameWithShadows(benchmark::State& s) { fightFrame(s, true); }

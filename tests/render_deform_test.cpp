@@ -10,15 +10,6 @@ namespace {
 
 bool reddish(glm::vec4 c) { return c.r > 0.3f && c.r > 2 * c.g && c.r > 2 * c.b; }
 
-// Screen pixel (rows from the top) of a world point for the 160x120 test camera.
-glm::ivec2 screenOf(const eng::CameraDesc& cam, glm::vec3 p) {
-  glm::mat4 vp =
-      glm::perspectiveLH_NO(glm::radians(cam.fieldOfView), 160.f / 120, 0.05f, 200.f) * cam.view;
-  glm::vec4 c = vp * glm::vec4(p, 1);
-  glm::vec2 n = glm::vec2(c) / c.w;
-  return {int((n.x * 0.5f + 0.5f) * 160), int((0.5f - n.y * 0.5f) * 120)};
-}
-
 TEST(RenderDeform, ABlendShapeMovesTheVerticesByItsWeight) {
   // Nine shapes; only shape 7 moves the box, 1.5 to the right at full weight.
   auto mesh = box(glm::vec3(0.4f));

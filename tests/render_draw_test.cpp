@@ -101,8 +101,12 @@ TEST(RenderDraw, ShadowsDarkenTheGroundBesideARaisedBox) {
   eng::Image unshadowed = draw(f);
   EXPECT_LT(at(lit, shade.x, shade.y).r, 0.7f * at(unshadowed, shade.x, shade.y).r);
   EXPECT_TRUE(near(at(lit, open.x, open.y), at(unshadowed, open.x, open.y), 4.f / 255));
-  // A light without shadows casts none, whatever the distance.
+  // A floor that takes no shadows shows none; a light without shadows casts none, whatever
+  // the distance.
   f.shadowDistance = 15;
+  f.items[0].receiveShadows = false;
+  EXPECT_TRUE(near(at(draw(f), shade.x, shade.y), at(unshadowed, shade.x, shade.y), 4.f / 255));
+  f.items[0].receiveShadows = true;
   f.lights[0].shadows = false;
   EXPECT_TRUE(near(at(draw(f), shade.x, shade.y), at(unshadowed, shade.x, shade.y), 4.f / 255));
 }

@@ -100,6 +100,15 @@ inline eng::CameraDesc camera(glm::vec3 eye, glm::vec3 target, float fov = 40,
   return c;
 }
 
+// Screen pixel (rows from the top) of a world point for a camera on the 160x120 test frame.
+inline glm::ivec2 screenOf(const eng::CameraDesc& cam, glm::vec3 p) {
+  glm::mat4 vp =
+      glm::perspectiveLH_NO(glm::radians(cam.fieldOfView), 160.f / 120, 0.05f, 200.f) * cam.view;
+  glm::vec4 c = vp * glm::vec4(p, 1);
+  glm::vec2 n = glm::vec2(c) / c.w;
+  return {int((n.x * 0.5f + 0.5f) * 160), int((0.5f - n.y * 0.5f) * 120)};
+}
+
 // A frame of the test size with a white key light from above and in front.
 inline eng::FrameDesc frame(glm::ivec2 size = {160, 120}) {
   eng::FrameDesc f;

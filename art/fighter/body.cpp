@@ -22,6 +22,25 @@ void addCranium(Field& f, int head) {
   f.ellipsoid(head, {0, 1.770f, 0.038f}, {0.070f, 0.054f, 0.054f}, 0.03f);   // forehead
 }
 
+EarFrame earFrame(float s) {
+  const float flare = 0.38f;  // the back rim stands off the head
+  EarFrame e;
+  e.up = glm::normalize(vec3(0, 1, -0.28f));
+  vec3 w = glm::normalize(vec3(s * std::sin(flare), 0, -std::cos(flare)));
+  e.w = glm::normalize(w - e.up * glm::dot(w, e.up));
+  e.out = glm::normalize(glm::cross(e.up, e.w));
+  if (e.out.x * s < 0) e.out = -e.out;
+  e.root = vec3(s * 0.073f, 1.716f, -0.004f);
+  return e;
+}
+
+void addFaceMass(Field& f, int head) {
+  f.ellipsoid(head, {0, 1.706f, 0.030f}, {0.060f, 0.056f, 0.060f}, 0.045f);  // mid face
+  // The sides of the face, from the ears to the cheeks, so the face and skull are one form.
+  for (float s : {-1.0f, 1.0f})
+    f.ellipsoid(head, {s * 0.046f, 1.712f, -0.008f}, {0.024f, 0.042f, 0.056f}, 0.04f);
+}
+
 namespace {
 
 int J(const std::string& side, const char* part) { return joint(side + part); }
@@ -38,6 +57,83 @@ vec3 jawTurn(vec3 p, float angle) {
   return hinge + rotX(angle) * (p - hinge);
 }
 
+// Lips: each a chain of flattened ellipsoids from corner to corner, so the expressions can
+// bend the corners. The upper lip rides the head, the lower the jaw. `lower` picks which.
+void addLip(Field& f, const Face& fc, bool lower, int owner) {
+  const float sw = fc.swollen, fat = 1.0f + 0.45f * sw;
+  const float snarl = 0.0025f * fc.flare;
+  const float openUp = fc.mouthOpen * 0.004f;
+  auto J2 = [&](vec3 p) { return lower ? jawTurn(p, fc.jaw) : p; };
+  // Points from the fighter's left corner to its right; the corners follow the expression.
+  const int n = 7;
+  vec3 pts[n];
+  float thick[n], depth[n];
+  for (int i = 0; i < n; ++i) {
+    float t = float(i) / (n - 1) * 2 - 1;  // -1 .. 1
+    float a = std::abs(t);
+    float x = t * (kMouthHalfWidth + fc.wide);
+    // The lips wrap round the teeth: their front falls back toward the corners.
+    float z = kLipFront - 0.019f * a * a - std::abs(fc.wide) * 0.4f * a;
+    float y;
+    if (!lower) {
+      // The upper lip's bow: two peaks beside the middle and a dip between them.
+      float bow = 0.0012f * std::exp(-std::pow((a - 0.28f) / 0.16f, 2.0f)) - 0.0006f * (a < 0.15f);
+      y = kLipLine + 0.0042f * (1 - a * a) + bow + openUp + snarl * (1 - a);
+      thick[i] = (0.0050f * (1 - 0.6f * a * a) + 0.0008f) * fat;
+      depth[i] = (0.0075f - 0.003f * a) * fat;
+    } else {
+      y = kLipLine - 0.0052f * (1 - a * a) - openUp;
+      thick[i] = (0.0064f * (1 - 0.65f * a * a) + 0.0008f) * fat;
+      depth[i] = (0.0078f - 0.003f * a) * fat;
+      z -= 0.0025f;
+    }
+    y += fc.corner * a * a;
+    pts[i] = J2(vec3(x, y, z - depth[i]));
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    vec3 a = pts[i], b = pts[i + 1], d = b - a;
+    glm::mat3 ax = frameAlong(d, vec3(0, 0, 1));
+    // frameAlong puts the chain along y; turn it so x runs along the lip.
+    glm::mat3 lipAx(ax[1], ax[0], ax[2]);
+    float len = glm::length(d) * 0.5f + 0.004f;
+    f.ellipsoid(owner, (a + b) * 0.5f,
+                {len, (thick[i] + thick[i + 1]) * 0.5f, (depth[i] + depth[i + 1]) * 0.5f}, 0.005f,
+                Op::Blend, lipAx);
+  }
+}
+
+// The ear, its parts placed in its own frame (earFrame) in metres.
+void addEar(Field& f, int head, float s, float sw) {
+  const EarFrame e = earFrame(s);
+  const vec3 root = e.root, w = e.w, up = e.up, out = e.out;
+  auto at = [&](float a, float b, float c) { return root + w * a + up * b + out * c; };
+  glm::mat3 ax(w, up, out);
+  const float puff = 1.0f + 0.4f * sw;
+  // The plate the ear's forms sit on, joined to the head at the front.
+  f.ellipsoid(head, at(0.012f, 0.0f, 0.0015f), vec3(0.0135f, 0.028f, 0.0042f) * puff, 0.012f,
+              Op::Blend, ax);
+  // Helix: the rolled rim from the root over the top and down the back.
+  const glm::vec2 rim[] = {{0.003f, 0.016f},  {0.009f, 0.027f}, {0.018f, 0.029f},
+                           {0.025f, 0.020f},  {0.028f, 0.006f}, {0.026f, -0.008f},
+                           {0.020f, -0.018f}, {0.013f, -0.023f}};
+  for (size_t i = 0; i + 1 < std::size(rim); ++i)
+    f.cone(head, at(rim[i].x, rim[i].y, 0.0042f), at(rim[i + 1].x, rim[i + 1].y, 0.0042f),
+           0.0030f * puff, 0.0032f * puff, i == 0 ? 0.008f : 0.003f);  // the root blends in
+  // The lobe.
+  f.ellipsoid(head, at(0.009f, -0.024f, 0.0015f), vec3(0.0075f, 0.0085f, 0.0048f) * puff, 0.010f,
+              Op::Blend, ax);
+  // Antihelix: the inner ridge, forked at the top.
+  f.cone(head, at(0.017f, -0.013f, 0.0045f), at(0.019f, 0.008f, 0.0048f), 0.0024f, 0.0022f, 0.004f);
+  f.cone(head, at(0.019f, 0.008f, 0.0048f), at(0.010f, 0.019f, 0.0042f), 0.0022f, 0.0018f, 0.003f);
+  // Tragus, in front of the bowl.
+  f.sphere(head, at(0.002f, -0.006f, 0.0035f), 0.0036f, 0.004f);
+  // The bowl (concha) and the channel inside the rim.
+  f.ellipsoid(head, at(0.010f, -0.004f, 0.0088f), {0.0070f, 0.0085f, 0.0045f}, 0.003f, Op::Carve,
+              ax);
+  f.ellipsoid(head, at(0.0235f, 0.006f, 0.0068f), {0.0026f, 0.0125f, 0.0030f}, 0.002f, Op::Carve,
+              ax);
+}
+
 void addHead(Field& f, const Build& b) {
   const Face& fc = b.face;
   const int head = joint("Head"), jaw = joint("Jaw");
@@ -45,104 +141,99 @@ void addHead(Field& f, const Build& b) {
   auto J2 = [&](vec3 p) { return jawTurn(p, fc.jaw); };
 
   addCranium(f, head);
-  // Cheeks and the planes under the cheekbones: full enough that the face reads broad and
-  // square, not hollow.
-  f.ellipsoid(head, {0, 1.700f, 0.032f}, {0.070f, 0.066f, 0.060f}, 0.045f);  // mid face
-  f.ellipsoid(head, {0, 1.668f, 0.068f}, {0.039f, 0.030f, 0.032f}, 0.025f);  // upper muzzle
-  // The sides of the face, from the ears to the cheeks, so the face and skull are one form.
-  for (float s : {-1.0f, 1.0f})
-    f.ellipsoid(head, {s * 0.048f, 1.700f, -0.005f}, {0.026f, 0.052f, 0.060f}, 0.04f);
-  // Jaw: a broad angle under each ear running to a square chin; it rides the jaw joint.
+  // The face's mass and the planes of the cheeks.
+  addFaceMass(f, head);
+  f.ellipsoid(head, {0, 1.668f, 0.064f}, {0.034f, 0.028f, 0.031f}, 0.025f);  // upper muzzle
+  // Jaw: the ramus down from under the ear to a marked angle, then the body of the jaw to a
+  // square chin. It rides the jaw joint.
   for (float s : {-1.0f, 1.0f}) {
-    f.cone(jaw, J2({s * 0.062f, 1.680f, -0.016f}), J2({s * 0.030f, 1.622f, 0.058f}), 0.022f, 0.021f,
-           0.03f);
-    f.sphere(jaw, J2({s * 0.014f, 1.616f, 0.072f}), 0.0155f, 0.02f);  // the two sides of the chin
+    vec3 ear = J2({s * 0.058f, 1.700f, -0.026f}), angle = J2({s * 0.058f, 1.648f, -0.016f});
+    vec3 chinSide = J2({s * 0.020f, 1.612f, 0.066f});
+    f.cone(jaw, ear, angle, 0.015f, 0.016f, 0.032f);
+    f.cone(jaw, angle, chinSide, 0.0155f, 0.014f, 0.03f);
+    f.sphere(jaw, J2({s * 0.013f, 1.613f, 0.075f}), 0.0145f, 0.016f);  // the chin's two sides
   }
-  f.ellipsoid(jaw, J2({0, 1.619f, 0.073f}), {0.028f, 0.019f, 0.020f}, 0.02f);  // chin
-  f.ellipsoid(jaw, J2({0, 1.641f, 0.068f}), {0.033f, 0.022f, 0.026f}, 0.02f);  // lower muzzle
-  // Cheekbones, raised in a smile; swelling puffs them.
+  f.ellipsoid(jaw, J2({0, 1.616f, 0.078f}), {0.025f, 0.017f, 0.017f}, 0.018f);  // chin
+  f.ellipsoid(jaw, J2({0, 1.641f, 0.064f}), {0.030f, 0.020f, 0.025f}, 0.02f);   // lower muzzle
+  // Cheekbones, high and to the side, running back toward the ear; raised in a smile, puffed
+  // by swelling.
   for (float s : {-1.0f, 1.0f}) {
-    f.ellipsoid(head, {s * 0.050f, 1.716f + fc.cheek, 0.058f + fc.cheek * 0.5f},
-                {0.024f, 0.014f, 0.021f}, 0.028f, Op::Blend, rotZ(s * 0.25f));
+    vec3 bone(s * 0.052f, 1.720f + fc.cheek, 0.058f + fc.cheek * 0.5f);
+    f.ellipsoid(head, bone, {0.022f, 0.015f, 0.017f}, 0.028f, Op::Blend, rotZ(s * 0.20f));
+    f.cone(head, bone + vec3(s * 0.008f, 0, -0.006f), {s * 0.070f, 1.718f, 0.004f}, 0.0085f,
+           0.0065f, 0.018f);
+    // The cheek's flesh between the bone and the jaw, so the face is not gaunt.
+    f.ellipsoid(head, {s * 0.046f, 1.674f, 0.048f}, {0.020f, 0.024f, 0.024f}, 0.03f);
+    // The cheek's fleshy pad, lower and nearer the nose: it lifts in a smile.
+    f.ellipsoid(head, {s * 0.036f, 1.690f + fc.cheek * 0.8f, 0.074f + fc.cheek * 0.4f},
+                {0.016f, 0.016f, 0.016f}, 0.02f);
     if (sw > 0)
       f.ellipsoid(head, {s * 0.050f, 1.708f, 0.070f}, vec3(0.026f, 0.021f, 0.02f) * sw, 0.02f);
   }
 
   // Brow ridge: two arcs meeting above the nose; their inner and outer ends move with the face.
   for (float s : {-1.0f, 1.0f}) {
-    vec3 outer(s * 0.058f, 1.758f + fc.browOuter, 0.066f);
-    vec3 inner(s * (0.010f - fc.browPinch), 1.765f + fc.browInner, 0.090f);
-    vec3 mid = (outer + inner) * 0.5f + vec3(0, 0.005f + fc.browInner * 0.25f, 0.007f);
-    f.cone(head, outer, mid, 0.011f, 0.0135f, 0.012f);
-    f.cone(head, mid, inner, 0.0135f, 0.0125f, 0.01f);
+    vec3 outer(s * 0.058f, 1.757f + fc.browOuter, 0.066f);
+    vec3 inner(s * (0.011f - fc.browPinch), 1.764f + fc.browInner, 0.091f);
+    vec3 mid = (outer + inner) * 0.5f + vec3(0, 0.006f + fc.browInner * 0.25f, 0.008f);
+    f.cone(head, outer, mid, 0.0105f, 0.0135f, 0.012f);
+    f.cone(head, mid, inner, 0.0135f, 0.0128f, 0.01f);
     if (sw > 0)
       f.ellipsoid(head, {s * 0.036f, 1.764f, 0.082f}, vec3(0.024f, 0.014f, 0.014f) * sw, 0.012f);
   }
+  f.ellipsoid(head, {0, 1.762f, 0.094f}, {0.012f, 0.010f, 0.008f}, 0.012f);  // glabella
   // Eye sockets, then lids: shells a little larger than the eyeballs, cut open in an almond.
   // Swelling thickens them and half closes the eye.
   float open = fc.eyeOpen * (1.0f - 0.55f * sw);
   for (float s : {-1.0f, 1.0f})
-    f.sphere(head, {s * 0.033f, 1.740f, 0.098f}, 0.020f, 0.014f, Op::Carve);
+    f.sphere(head, {s * 0.033f, 1.741f, 0.098f}, 0.020f, 0.02f, Op::Carve);
   for (float s : {-1.0f, 1.0f}) {
     vec3 eye = jointPos(s < 0 ? "LeftEye" : "RightEye");
-    f.sphere(head, eye, kEyeRadius + 0.0026f + 0.003f * sw, 0.007f);
-    // The upper lid's fold under the brow.
-    f.ellipsoid(head, eye + vec3(s * 0.001f, 0.0085f, 0.006f), {0.0150f, 0.0045f, 0.0075f}, 0.004f);
-    if (open > 0.02f) {
-      glm::mat3 tilt = rotZ(s * 0.07f);  // outer corners a touch higher
-      f.ellipsoid(head, eye + vec3(s * 0.0008f, -0.0006f + 0.0012f * (1 - open), 0.0135f),
-                  {0.0146f, 0.0060f * open, 0.0075f}, 0.0025f, Op::Carve, tilt);
-    }
+    f.sphere(head, eye, kEyeRadius + 0.0024f + 0.003f * sw, 0.006f);
+    // The upper lid's fold under the brow, and the soft bag under the eye.
+    f.ellipsoid(head, eye + vec3(s * 0.001f, 0.0090f, 0.0055f), {0.0155f, 0.0042f, 0.0075f},
+                0.004f);
+    f.ellipsoid(head, eye + vec3(s * 0.001f, -0.0105f, 0.0078f), {0.0130f, 0.0040f, 0.0050f},
+                0.007f);
+    if (open > 0.02f) f.shapes.push_back(lidCut(s, open));
   }
 
-  // Nose: bridge, tip and wings; nostrils carved under the tip.
-  f.cone(head, {0, 1.750f, 0.090f}, {0, 1.706f, 0.110f}, 0.0068f, 0.0105f, 0.012f);
-  f.sphere(head, {0, 1.703f, 0.109f}, 0.0122f + 0.002f * sw, 0.008f);
-  for (float s : {-1.0f, 1.0f}) {
-    f.sphere(head, {s * (0.0140f + 0.002f * fc.flare), 1.695f, 0.097f}, 0.0098f + 0.001f * fc.flare,
-             0.008f);
-  }
+  // Nose: a narrow bridge, a two-lobed tip over the columella, wings with a crease where they
+  // meet the cheek; nostrils carved under the tip.
+  f.cone(head, {0, 1.752f, 0.089f}, {0, 1.712f, 0.111f}, 0.0060f, 0.0078f, 0.010f);
+  f.box(head, {0, 1.733f, 0.097f}, {0.0052f, 0.016f, 0.006f}, 0.004f, 0.008f, Op::Blend,
+        rotX(-0.50f));  // the dorsum's flat top
   for (float s : {-1.0f, 1.0f})
-    f.sphere(head, {s * 0.0088f, 1.6855f, 0.1025f}, 0.0036f + 0.0012f * fc.flare, 0.002f,
-             Op::Carve);
-  // Lips: upper lip on the head, lower lip on the jaw; corners follow the expression. A snarl
-  // (flare) lifts the upper lip.
-  const float lipFat = 1.0f + 0.45f * sw;
-  const float snarl = 0.0025f * fc.flare;
-  for (float s : {-1.0f, 1.0f}) {
-    vec3 corner(s * (0.025f + fc.wide), 1.659f + fc.corner, 0.083f - std::abs(fc.wide) * 0.4f);
-    float openUp = fc.mouthOpen * 0.004f;
-    // Closed, the lips meet at y 1.6585.
-    vec3 upMid(s * 0.009f, 1.6640f + openUp + snarl, 0.0985f);
-    f.cone(head, corner + vec3(0, 0.0012f, 0), upMid, 0.0022f, 0.0054f * lipFat, 0.007f);
-    f.cone(head, upMid, {0, 1.6636f + openUp + snarl, 0.0995f}, 0.0054f * lipFat, 0.0056f * lipFat,
-           0.004f);
-    f.cone(jaw, J2(corner + vec3(0, -0.0012f, 0)), J2({s * 0.010f, 1.6527f - openUp, 0.0962f}),
-           0.0024f, 0.0066f * lipFat, 0.007f);
-    f.cone(jaw, J2({s * 0.010f, 1.6527f - openUp, 0.0962f}), J2({0, 1.6527f - openUp, 0.0967f}),
-           0.0066f * lipFat, 0.0068f * lipFat, 0.004f);
-  }
-  // The mouth: a slit that opens into a dark cavity.
+    f.sphere(head, {s * 0.0042f, 1.7015f + 0.001f * sw, 0.1125f}, 0.0088f + 0.0015f * sw, 0.006f);
+  f.cone(head, {0, 1.697f, 0.113f}, {0, 1.688f, 0.104f}, 0.0045f, 0.0040f, 0.004f);  // columella
+  // The wings hug the tip and meet the cheek in a crease.
+  for (float s : {-1.0f, 1.0f})
+    f.ellipsoid(head, {s * (0.0128f + 0.002f * fc.flare), 1.6950f, 0.0985f},
+                vec3(0.0070f, 0.0068f, 0.0092f) * (1.0f + 0.12f * fc.flare), 0.009f, Op::Blend,
+                glm::mat3(glm::rotate(glm::mat4(1), s * 0.45f, vec3(0, 1, 0))));
+  for (const Shape& n : nostrils(fc.flare)) f.shapes.push_back(n);
+
+  // Philtrum: a shallow groove from the nose to the lip's bow.
+  f.ellipsoid(head, {0, 1.6785f, 0.1030f}, {0.0030f, 0.0085f, 0.0022f}, 0.004f, Op::Carve);
+  addLip(f, fc, false, head);
+  addLip(f, fc, true, jaw);
+  // The mouth: a slit that opens into a dark cavity. Behind the closed lips a pocket keeps
+  // the cavity's walls in the mesh (painted dark), for the open faces to stretch.
+  f.ellipsoid(head, {0, kLipLine, 0.0840f}, {kMouthHalfWidth - 0.007f, 0.0032f, 0.0060f}, 0.002f,
+              Op::Carve);
   {
     float open = fc.mouthOpen;
-    vec3 c = (vec3(0, 1.6585f, 0.098f) + J2({0, 1.6585f, 0.098f})) * 0.5f;
+    vec3 c = (vec3(0, kLipLine, 0.098f) + J2({0, kLipLine, 0.098f})) * 0.5f;
     c.y += (fc.corner * 0.3f);
     // Closed it is a shallow groove between the lips; open it reaches into the mouth.
-    c.z = 0.106f - 0.012f * open;
+    c.z = 0.1015f - 0.010f * open;
     f.ellipsoid(head, c,
-                {0.0215f + fc.wide, 0.0010f + 0.0095f * open + 0.012f * std::sin(fc.jaw),
-                 0.009f + 0.010f * open},
-                0.002f, Op::Carve);
+                {kMouthHalfWidth - 0.002f + fc.wide,
+                 0.0010f + 0.0095f * open + 0.012f * std::sin(fc.jaw), 0.009f + 0.010f * open},
+                0.0015f, Op::Carve);
   }
 
-  // Ears with a carved bowl.
-  for (float s : {-1.0f, 1.0f}) {
-    glm::mat3 ax = rotX(0.18f) * glm::mat3(glm::rotate(glm::mat4(1), s * 0.35f, vec3(0, 1, 0)));
-    f.ellipsoid(head, {s * 0.081f, 1.720f, -0.010f}, {0.010f, 0.029f, 0.019f}, 0.012f, Op::Blend,
-                ax);
-    f.ellipsoid(head, {s * 0.0895f, 1.716f, -0.006f}, {0.005f, 0.016f, 0.010f}, 0.003f, Op::Carve,
-                ax);
-  }
+  for (float s : {-1.0f, 1.0f}) addEar(f, head, s, sw);
 }
 
 void addTorso(Field& f, const Build& b) {
@@ -279,6 +370,41 @@ void addLegs(Field& f, const Build& b) {
 }
 
 }  // namespace
+
+// The almond cut that opens an eye's lids (`open` 0..1).
+Shape lidCut(float s, float open) {
+  Field tmp;
+  vec3 eye = jointPos(s < 0 ? "LeftEye" : "RightEye");
+  return tmp.ellipsoid(joint("Head"),
+                       eye + vec3(s * 0.0008f, -0.0006f + 0.0012f * (1 - open), 0.0135f),
+                       {0.0148f, 0.0064f * open, 0.0075f}, 0.0022f, Op::Carve,
+                       rotZ(s * 0.07f));  // outer corners a touch higher
+}
+
+std::vector<Shape> nostrils(float flare) {
+  Field tmp;
+  for (float s : {-1.0f, 1.0f})
+    tmp.ellipsoid(joint("Head"), {s * 0.0061f, 1.6880f, 0.1040f},
+                  vec3(0.0026f, 0.0017f, 0.0040f) * (1.0f + 0.3f * flare), 0.0015f, Op::Carve,
+                  rotX(-0.30f) * glm::mat3(glm::rotate(glm::mat4(1), s * 0.35f, vec3(0, 1, 0))));
+  return tmp.shapes;
+}
+
+float lipDistance(glm::vec3 p, bool lower) {
+  static const Field lips[2] = {[] {
+                                  Field f;
+                                  addLip(f, Face{}, false, joint("Head"));
+                                  f.finish();
+                                  return f;
+                                }(),
+                                [] {
+                                  Field f;
+                                  addLip(f, Face{}, true, joint("Jaw"));
+                                  f.finish();
+                                  return f;
+                                }()};
+  return lips[lower ? 1 : 0].eval(p);
+}
 
 Field bodyField(const Build& b) {
   Field f;

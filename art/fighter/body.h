@@ -36,6 +36,14 @@ struct Build {
 Field bodyField(const Build& b);
 // The skull alone (the hair styles sit on it), owned by joint `head`.
 void addCranium(Field& f, int head);
+// An ear's frame: `root` where its front joins the head, `w` from there to the back rim, `up`
+// along the ear, `out` from its face (all unit but the root).
+struct EarFrame {
+  glm::vec3 root, w, up, out;
+};
+EarFrame earFrame(float side);  // -1 left, 1 right
+// The face's broad mass over the skull, without its features.
+void addFaceMass(Field& f, int head);
 
 // Shorts around the body of `b`, down to the hem height `hem` (y, metres).
 Field shortsField(const Build& b, float hem);
@@ -45,6 +53,17 @@ Field wrapsField(const Build& b);
 
 // Eyeball centre and radius (they are separate spheres in the body mesh).
 constexpr float kEyeRadius = 0.0125f;
+
+// Landmarks of the calm face, shared by the sculpt and the skin paint (metres, game space).
+constexpr float kLipLine = 1.6585f;        // height where the closed lips meet
+constexpr float kMouthHalfWidth = 0.025f;  // centre to a mouth corner
+constexpr float kLipFront = 0.0998f;       // the lips' front at the middle (z)
+// The cut that opens an eye's lids (`side` -1 left, 1 right; `open` 0..1), and the nostrils'
+// cuts: carved shapes, for the paint to find the lash line and the dark of the nose.
+Shape lidCut(float side, float open);
+std::vector<Shape> nostrils(float flare);
+// Distance to the calm upper (or lower) lip's own shapes: about zero on the lip's surface.
+float lipDistance(glm::vec3 p, bool lower);
 
 struct StyleDef {
   std::string name;  // mesh name in the model

@@ -144,6 +144,8 @@ TriMesh simplify(const TriMesh& m,
     size_t n =
         meshopt_simplify(out.data(), in.data(), in.size(), &m.positions[0].x, m.positions.size(),
                          sizeof(vec3), regions[r].second * 3, 0.05f, opts, nullptr);
+    if (std::getenv("FIGHTER_TIMES"))
+      std::fprintf(stderr, "  region %zu: %zu -> %zu triangles\n", r, in.size() / 3, n / 3);
     all.insert(all.end(), out.begin(), out.begin() + n);
   }
   TriMesh r;
@@ -381,11 +383,17 @@ Layout bodyLayout() {
   l.chartOf = [](const Part& p, uint32_t a, uint32_t b, uint32_t c) {
     int ca = chartOfJoint(p.joints[a][0]), cb = chartOfJoint(p.joints[b][0]),
         cc = chartOfJoint(p.joints[c][0]);
-    if (cb == cc) return cb;
-    return ca;
+    int chart = cb == cc ? cb : ca;
+    if (chart == Head) {
+      vec3 pa = p.uvPos[a], pb = p.uvPos[b], pc = p.uvPos[c];
+      int ear = earChartOf((pa + pb + pc) / 3.0f, p.nrm[a] + p.nrm[b] + p.nrm[c]);
+      if (ear >= 0) return ear;
+    }
+    return chart;
   };
-  l.uv = [](int c, vec3 p) { return chartUV(ChartId(c), p); };
+  l.uv = [](int c, vec3 p) { return c >= kChartCount ? earUV(c, p) : chartUV(ChartId(c), p); };
   l.period = [](int c) {
+    if (c >= kChartCount) return vec2(0);
     float per = chartPeriod(ChartId(c));
     return charts()[c].alongU ? vec2(0, per) : vec2(per, 0);
   };
@@ -431,9 +439,9 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
 
   // 1. The skin, on a grid finer around the face.
   GridSpec grid;
-  grid.xs = gridAxis(-0.74f, 0.74f, 0.0032f, -0.105f, 0.105f, 0.0013f);
-  grid.ys = gridAxis(-0.01f, 1.885f, 0.0032f, 1.585f, 1.875f, 0.0013f);
-  grid.zs = gridAxis(-0.19f, 0.24f, 0.0032f, -0.11f, 0.13f, 0.0013f);
+  grid.xs = gridAxis(-0.74f, 0.74f, 0.0032f, -0.11f, 0.11f, 0.0012f);
+  grid.ys = gridAxis(-0.01f, 1.885f, 0.0032f, 1.585f, 1.875f, 0.0012f);
+  grid.zs = gridAxis(-0.19f, 0.24f, 0.0032f, -0.11f, 0.13f, 0.0012f);
   TriMesh skin = meshField(fn(body), grid, threads);
   // Skin that cloth covers for good is dropped: it could only poke through.
   dropTriangles(
@@ -443,8 +451,15 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
       },
       false);
   lap("skin meshed");
+  // The head is kept finest, the ears with a share of their own, so their detail does not
+  // take the triangles of the planes beside them (long triangles there shade badly). Few
+  // parts: a part's border is kept whole, and a long one would starve its inside.
   auto inHead = [](vec3 p) { return p.y > 1.585f && std::abs(p.x) < 0.12f; };
-  skin = simplify(skin, {{inHead, 4800}, {{}, 4200}});
+  auto inEar = [&](vec3 p) {
+    return inHead(p) && std::abs(p.x) > 0.064f && p.y > 1.670f && p.y < 1.768f && p.z > -0.05f &&
+           p.z < 0.02f;
+  };
+  skin = simplify(skin, {{inEar, 1200}, {inHead, 5300}, {{}, 4200}});
 
   lap("skin simplified");
   // 2. Cloth shells; what lies inside the body (their cut ends) is dropped.
@@ -665,11 +680,12 @@ OutMesh buildStyle(int style, int threads, BakeStats* stats) {
   const StyleDef& def = hairStyles()[style];
   Field body = bodyField(Build{});
   FieldFn f = hairField(style, Build{});
-  TriMesh m =
-      meshField(f, boxGrid({-0.16f, 1.52f, -0.20f}, {0.16f, 1.98f, 0.16f}, 0.0022f), threads);
+  TriMesh m = meshField(
+      f, boxGrid({-0.16f, 1.52f, -0.20f}, {0.16f, 1.98f, 0.16f}, def.beard ? 0.0015f : 0.0018f),
+      threads);
   dropTriangles(
       m, [&](vec3 p) { return body.eval(p) < -0.001f; }, true);
-  m = simplify(m, {{{}, def.beard ? size_t(1200) : size_t(2200)}});
+  m = simplify(m, {{{}, def.beard ? size_t(1600) : size_t(2600)}});
   Part p = toPart(m, def.beard ? MatBeard : MatHair);
   fieldNormals(p, f);
   if (def.beard) {
@@ -704,13 +720,16 @@ OutMesh buildStyle(int style, int threads, BakeStats* stats) {
 OutModel buildFighter(int threads, BakeStats* stats) {
   OutModel m;
   m.materials = {
-      {"Body", vec4(1), "../Skins/Skin1.png", "../Normals/BodyNormal1.png", "skin", 0.55f},
+      // Skin: a soft sheen, not a gloss (the renderer adds the sweat on top).
+      {"Body", vec4(1), "../Skins/Skin1.png", "../Normals/BodyNormal1.png", "skin", 0.74f},
       {"Shorts", vec4(1), "../Cloth/Cloth1.png", "", "lit", 0.45f},
       {"Gloves", vec4(1), "FighterGloves.png", "", "lit", 0.3f},
       {"Wraps", vec4(1), "FighterWraps.png", "", "lit", 0.9f},
       {"Eyes", vec4(1), "FighterEyes.png", "", "lit", 0.15f},
-      {"Hair", vec4(0.2f, 0.15f, 0.1f, 1), "FighterHair.png", "", "lit", 0.6f},
-      {"Beard", vec4(0.2f, 0.15f, 0.1f, 1), "FighterBeard.png", "", "lit", 0.7f},
+      {"Hair", vec4(0.2f, 0.15f, 0.1f, 1), "FighterHair.png", "FighterHairNormal.png", "lit",
+       0.66f},
+      {"Beard", vec4(0.2f, 0.15f, 0.1f, 1), "FighterBeard.png", "FighterBeardNormal.png", "lit",
+       0.7f},
   };
   std::vector<BodyBuild> bodies = {{"Body", Build{}}, {"Body2", Build{0, 0, 0, 1, Face{}}}};
   // FIGHTER_QUICK=1 bakes the standard body alone (for working on the sculpt).

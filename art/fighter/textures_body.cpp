@@ -82,30 +82,49 @@ float bump(vec3 p, vec3 c, float r) { return std::exp(-glm::dot(p - c, p - c) / 
 
 vec3 eyePos(float s) { return jointPos(s < 0 ? "LeftEye" : "RightEye"); }
 
-// Face features by 3D position (shared by skins and cuts).
+// Face features by 3D position, from the sculpt's own shapes (shared by skins and cuts).
 struct FaceMarks {
-  float lip = 0, mouth = 0, lash = 0;
+  float upperLip = 0, lowerLip = 0;  // on the lips' red
+  float mouth = 0;                   // the dark between the lips
+  float lash = 0;                    // the lash line along the lids' edges
+  float waterline = 0;               // the lids' inner rims
+  float nostril = 0;
+  float lip() const { return std::max(upperLip, lowerLip); }
 };
 FaceMarks faceMarks(vec3 p) {
   FaceMarks f;
-  if (p.y < 1.6f || p.z < 0.05f) return f;
-  float dx = p.x / 0.0250f, dy = (p.y - 1.6580f) / 0.0115f;
-  float e = dx * dx + dy * dy;
-  f.lip = 1.0f - smoothstep(0.75f, 1.05f, e);
-  f.lip *= smoothstep(0.082f, 0.092f, p.z);
-  // The dark of the mouth: only what lies well behind the lips' front, which curves back
-  // toward the corners.
-  float lipFront = 0.1005f - 0.017f * std::min(dx * dx, 1.0f);
-  f.mouth = (1.0f - smoothstep(0.7f, 0.95f, dx * dx)) *
-            (1.0f - smoothstep(lipFront - 0.0040f, lipFront - 0.0012f, p.z));
-  f.mouth *= 1.0f - smoothstep(0.02f, 0.10f, dy * dy);
+  if (p.y < 1.6f || p.y > 1.78f || p.z < 0.04f) return f;
+  if (std::abs(p.x) < kMouthHalfWidth + 0.006f && std::abs(p.y - kLipLine) < 0.016f) {
+    f.upperLip = 1.0f - smoothstep(0.0001f, 0.0009f, lipDistance(p, false));
+    f.lowerLip = 1.0f - smoothstep(0.0001f, 0.0009f, lipDistance(p, true));
+    // Only the lips' fronts are red: their backs turn into the mouth.
+    float corner = std::abs(p.x) / kMouthHalfWidth;
+    float lipFront = kLipFront - 0.019f * corner * corner;
+    // The slit's walls stretch into the open mouth in the expressions: all of them are dark.
+    f.mouth = (1.0f - smoothstep(0.8f, 1.02f, corner)) *
+              (1.0f - smoothstep(lipFront - 0.0075f, lipFront - 0.0040f, p.z)) *
+              (1.0f - smoothstep(0.0040f, 0.0055f, std::abs(p.y - kLipLine)));
+    f.upperLip *= 1.0f - f.mouth;
+    f.lowerLip *= 1.0f - f.mouth;
+  }
+  static const Shape lids[2] = {lidCut(-1, 1), lidCut(1, 1)};
   for (float s : {-1.0f, 1.0f}) {
     vec3 q = p - eyePos(s);
-    float ex = q.x / 0.0150f, ey = (q.y + 0.0006f) / 0.0064f;
-    float r = std::sqrt(ex * ex + ey * ey);
-    float ring = std::exp(-std::pow((r - 1.0f) / (q.y > 0 ? 0.22f : 0.14f), 2.0f));
-    if (q.z > 0.004f) f.lash = std::max(f.lash, ring * (q.y > 0 ? 1.0f : 0.55f));
+    if (glm::length(q) > 0.026f) continue;
+    float d = lids[s < 0 ? 0 : 1].dist(p);
+    // On the lid shell just outside the cut: the lash line, heavy above, light below and
+    // thickening toward the outer corner.
+    float outer = smoothstep(-0.004f, 0.012f, q.x * s);
+    float width = q.y > 0 ? 0.0007f + 0.0006f * outer : 0.00045f;
+    float line = 1.0f - smoothstep(width * 0.5f, width * 1.6f, std::abs(d - width * 0.4f));
+    f.lash = std::max(f.lash, line * (q.y > 0 ? 1.0f : 0.45f) * smoothstep(0.002f, 0.006f, q.z));
+    f.waterline = std::max(
+        f.waterline, (1.0f - smoothstep(-0.0012f, 0.0f, d)) * smoothstep(0.002f, 0.006f, q.z));
   }
+  static const std::vector<Shape> nose = nostrils(0);
+  if (p.y < 1.70f && std::abs(p.x) < 0.016f)
+    for (const Shape& n : nose)
+      f.nostril = std::max(f.nostril, 1.0f - smoothstep(0.0f, 0.0012f, n.dist(p)));
   return f;
 }
 
@@ -114,31 +133,61 @@ struct SkinTone {
 };
 const SkinTone kTones[7] = {
     // Bases sit a little below their look under plain light: the game's key and rim are strong.
-    {rgb(214, 166, 134), rgb(190, 108, 104), rgb(92, 64, 40)},
-    {rgb(202, 150, 114), rgb(180, 94, 88), rgb(70, 48, 30)},
-    {rgb(188, 134, 96), rgb(164, 84, 74), rgb(52, 36, 24)},
-    {rgb(166, 112, 76), rgb(142, 70, 60), rgb(40, 28, 20)},
-    {rgb(140, 92, 60), rgb(114, 56, 48), rgb(30, 22, 16)},
-    {rgb(108, 70, 46), rgb(88, 46, 40), rgb(22, 16, 12)},
-    {rgb(78, 50, 34), rgb(64, 36, 32), rgb(16, 12, 10)},
+    {rgb(214, 166, 134), rgb(176, 92, 90), rgb(92, 64, 40)},
+    {rgb(202, 150, 114), rgb(166, 82, 78), rgb(70, 48, 30)},
+    {rgb(188, 134, 96), rgb(152, 74, 66), rgb(52, 36, 24)},
+    {rgb(166, 112, 76), rgb(130, 62, 54), rgb(40, 28, 20)},
+    {rgb(140, 92, 60), rgb(104, 52, 46), rgb(30, 22, 16)},
+    {rgb(108, 70, 46), rgb(80, 42, 38), rgb(22, 16, 12)},
+    {rgb(78, 50, 34), rgb(58, 34, 31), rgb(16, 12, 10)},
 };
 
-// Brow hairs as short strokes along each brow arc.
+// Points along a brow, from its inner end (t = 0) to its tail (t = 1), on the skin's chart;
+// `up` 0..1 across the brow from its lower to its upper edge.
+vec3 browPoint(float s, float t, float up) {
+  vec3 a(s * 0.012f, 1.7650f, 0.094f), b(s * 0.036f, 1.7735f, 0.090f),
+      c(s * 0.060f, 1.7655f, 0.070f);
+  vec3 p = (1 - t) * (1 - t) * a + 2 * (1 - t) * t * b + t * t * c;
+  // Full at the inner end, thin at the tail; the lower edge stays on the arc.
+  float height = 0.0085f * (1.0f - t) + 0.0030f * t - 0.004f * t * (1 - t);
+  return p + vec3(0, (up - 0.35f) * height, 0);
+}
+
+// Brows: a soft base, then short strokes that rise at the inner end and lie outward along the
+// rest, as brow hairs grow.
 void drawBrows(Paint& pt, vec3 hair) {
   cairo_t* cr = pt.cr();
+  auto uv = [](vec3 p) { return chartUV(Head, p); };
   for (float s : {-1.0f, 1.0f}) {
-    vec3 a(s * 0.011f, 1.7655f, 0.092f), b(s * 0.034f, 1.7715f, 0.089f),
-        c(s * 0.057f, 1.763f, 0.072f);
-    for (int i = 0; i < 70; ++i) {
-      float t = (i + 0.5f) / 70.0f;
-      vec3 p = (1 - t) * (1 - t) * a + 2 * (1 - t) * t * b + t * t * c;
-      float thick = 0.0042f * (1.0f - 0.6f * t);
-      float jitter = noise2({float(i) * 1.7f, s * 3.0f}) * thick;
-      vec3 q = p + vec3(0, jitter, 0);
-      vec3 dir = glm::normalize(vec3(s * (0.6f + 0.4f * t), 0.35f - 0.5f * t, 0));
-      vec2 u0 = chartUV(Head, q - dir * 0.0025f), u1 = chartUV(Head, q + dir * 0.0025f);
-      cairo_set_source_rgba(cr, hair.r, hair.g, hair.b, 0.55f);
-      cairo_set_line_width(cr, 1.3 / N);
+    // Base: a soft fill of the brow's shape.
+    const int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+      vec2 u = uv(browPoint(s, float(i) / steps, 0.1f));
+      i == 0 ? cairo_move_to(cr, u.x, u.y) : cairo_line_to(cr, u.x, u.y);
+    }
+    for (int i = steps; i >= 0; --i) {
+      vec2 u = uv(browPoint(s, float(i) / steps, 0.9f));
+      cairo_line_to(cr, u.x, u.y);
+    }
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, hair.r, hair.g, hair.b, 0.22f);
+    cairo_fill(cr);
+    const int strokes = 300;
+    for (int i = 0; i < strokes; ++i) {
+      float r1 = 0.5f + 0.5f * noise2({float(i) * 0.731f, s * 5.3f}, 21);
+      float r2 = 0.5f + 0.5f * noise2({float(i) * 1.377f, s * 2.1f}, 22);
+      float t = std::fmod(float(i) * 0.6180339f + 0.05f * r1, 1.0f);
+      float up = std::clamp(r2 * 1.1f - 0.05f, 0.0f, 1.0f);
+      vec3 root = browPoint(s, t, up * 0.85f);
+      // Inner hairs rise, the rest lie outward; the upper row tips down, the lower up.
+      float rise = (1.0f - smoothstep(0.0f, 0.3f, t)) * 0.9f + 0.15f - 0.35f * (up - 0.5f);
+      vec3 dir =
+          glm::normalize(vec3(s * (1.0f - 0.7f * (1.0f - smoothstep(0.0f, 0.25f, t))), rise, 0));
+      float len = 0.0042f + 0.0022f * r1;
+      vec2 u0 = uv(root), u1 = uv(root + dir * len);
+      float alpha = (0.28f + 0.4f * r1) * (1.0f - 0.45f * t);
+      cairo_set_source_rgba(cr, hair.r * 0.8f, hair.g * 0.8f, hair.b * 0.8f, alpha);
+      cairo_set_line_width(cr, (0.7 + 0.5 * r2) / N);
       cairo_move_to(cr, u0.x, u0.y);
       cairo_line_to(cr, u1.x, u1.y);
       cairo_stroke(cr);
@@ -158,13 +207,23 @@ void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::pa
         continue;
       }
       vec3 p = t.p, n = t.n;
-      vec3 col = st.base * (1.0f + 0.035f * fbm3(p * 14.0f, 3, 7));
-      // Warm flush on the nose, cheeks, ears, lips' surround, knees, elbows, knuckles.
+      // Skin is never one flat colour: broad warm and sallow patches, then a finer mottle.
+      float broad = fbm3(p * 7.0f, 3, 7), hue = fbm3(p * 11.0f, 2, 17);
+      vec3 col = st.base * (1.0f + 0.05f * broad + 0.025f * fbm3(p * 45.0f, 2, 9));
+      col *= glm::mix(vec3(1.0f), hue > 0 ? vec3(1.03f, 0.97f, 0.95f) : vec3(0.99f, 1.0f, 0.95f),
+                      std::min(std::abs(hue) * 1.8f, 1.0f));
+      const bool onHead = t.chart == Head && p.y > 1.58f;
+      if (onHead) col *= 1.0f + 0.022f * noise3(p * 520.0f, 4);  // pores and freckles
+      // Warm flush: the nose, cheeks, ears, chin and round the lips; knees, elbows, shoulders.
       float red = 0;
-      red += 0.45f * bump(p, {0, 1.70f, 0.115f}, 0.02f);
+      red += 0.55f * bump(p, {0, 1.700f, 0.114f}, 0.013f);
+      red += 0.12f * bump(p, {0, 1.618f, 0.092f}, 0.018f);
+      red += 0.10f * bump(p, {0, 1.800f, 0.085f}, 0.035f);
       for (float s : {-1.0f, 1.0f}) {
-        red += 0.30f * bump(p, {s * 0.048f, 1.698f, 0.078f}, 0.024f);
-        red += 0.40f * bump(p, {s * 0.083f, 1.72f, -0.008f}, 0.025f);
+        red += 0.45f * bump(p, {s * 0.0145f, 1.694f, 0.100f}, 0.009f);  // the nose's wings
+        red += 0.48f * bump(p, {s * 0.046f, 1.698f, 0.080f}, 0.021f);
+        red += 0.50f * bump(p, {s * 0.085f, 1.718f, -0.014f}, 0.022f);  // ears
+        red += 0.14f * bump(p, {s * 0.018f, 1.672f, 0.096f}, 0.012f);
         red +=
             0.22f * bump(p, jointPos(s < 0 ? "LeftShin" : "RightShin") + vec3(0, 0, 0.04f), 0.05f);
         red += 0.18f *
@@ -174,7 +233,17 @@ void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::pa
             bump(p, jointPos(s < 0 ? "LeftUpperArm" : "RightUpperArm") + vec3(s * 0.03f, 0.04f, 0),
                  0.06f);
       }
-      col = glm::mix(col, col * vec3(1.06f, 0.80f, 0.76f), std::min(red, 1.0f));
+      col = glm::mix(col, col * vec3(1.07f, 0.78f, 0.74f), std::min(red, 1.0f));
+      if (onHead)
+        for (float s : {-1.0f, 1.0f}) {
+          // Eye sockets: darker and a touch cooler toward the nose and under the eye; the
+          // upper lid's crease deeper still.
+          vec3 e = eyePos(s);
+          float socket = 0.55f * bump(p, e + vec3(-s * 0.006f, -0.003f, 0.010f), 0.014f) +
+                         0.35f * bump(p, e + vec3(s * 0.002f, -0.012f, 0.010f), 0.010f) +
+                         0.30f * bump(p, e + vec3(0, 0.010f, 0.009f), 0.009f);
+          col = glm::mix(col, col * vec3(0.80f, 0.72f, 0.74f), std::min(socket, 1.0f));
+        }
       // Painted light: tops a touch lighter, undersides darker; soles and palms paler.
       col *= 1.0f + 0.06f * n.y;
       if (p.y < 0.012f) col = glm::mix(col, vec3(0.86f, 0.72f, 0.64f), 0.35f);
@@ -187,24 +256,79 @@ void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::pa
           col = glm::mix(col, col * vec3(0.72f, 0.58f, 0.55f), a * 0.8f);
         }
       }
-      if (p.z > 0.05f) {
+      if (p.z > 0.05f && p.y < 1.2f) {
         float d = glm::length(glm::vec2(p.x, p.y - 1.062f));
         col = glm::mix(col, col * 0.55f, (1.0f - smoothstep(0.003f, 0.007f, d)) * 0.9f);
       }
-      FaceMarks fm = faceMarks(p);
-      col = glm::mix(col, st.lip, fm.lip * 0.6f);
-      col = glm::mix(col, rgb(70, 22, 24), fm.mouth);
-      col = glm::mix(col, st.hair * 0.6f, fm.lash * 0.85f);
-      // A faint beard shadow on the jaw and upper lip.
-      if (p.y > 1.6f && p.y < 1.69f && p.z > 0.0f && t.chart == Head) {
-        float shadow = smoothstep(1.69f, 1.665f, p.y) * 0.08f * (1.0f - fm.lip);
-        col = glm::mix(col, col * vec3(0.82f, 0.84f, 0.9f), shadow);
+      if (onHead) {
+        FaceMarks fm = faceMarks(p);
+        // The upper lip in shade is darker than the lower, which catches the light.
+        col = glm::mix(col, st.lip * 0.90f, fm.upperLip * 0.9f);
+        col = glm::mix(col, st.lip * (1.0f + 0.06f * noise3(p * 900.0f, 5)), fm.lowerLip * 0.88f);
+        col = glm::mix(col, rgb(62, 22, 24), fm.mouth);
+        col = glm::mix(col, st.lip * 0.75f, fm.waterline * 0.8f);
+        col = glm::mix(col, rgb(50, 26, 24), fm.nostril * 0.9f);
+        col = glm::mix(col, st.hair * 0.35f, fm.lash * 0.92f);
+        // A faint beard shadow on the jaw and upper lip.
+        if (p.y > 1.6f && p.y < 1.69f && p.z > 0.0f) {
+          float shadow = smoothstep(1.69f, 1.665f, p.y) * 0.09f * (1.0f - fm.lip());
+          col = glm::mix(col, col * vec3(0.82f, 0.84f, 0.9f), shadow);
+        }
       }
       pt.set(x, y, vec4(glm::clamp(col, 0.0f, 1.0f), 1));
     }
   pt.commit();
   drawBrows(pt, st.hair);
   pt.save(file, error);
+}
+
+float segmentDistance(vec3 p, vec3 a, vec3 b) {
+  vec3 ba = b - a;
+  float h = std::clamp(glm::dot(p - a, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+  return glm::length(p - a - ba * h);
+}
+
+// The face's fine relief as a height in metres: pores, the folds from the nose to the mouth,
+// creases under the eyes and across the brow, fine lines on the lips. It breaks the light's
+// sheen up the way skin does.
+float faceHeight(vec3 p) {
+  auto groove = [](float d, float w) { return std::exp(-(d * d) / (w * w)); };
+  float h = 0;
+  if (p.z > 0.0f && p.y > 1.6f) {
+    // Pores: deepest on the nose and cheeks.
+    float pores = 0.6f + 0.8f * bump(p, {0, 1.705f, 0.11f}, 0.02f);
+    for (float s : {-1.0f, 1.0f}) pores += 0.5f * bump(p, {s * 0.045f, 1.700f, 0.08f}, 0.022f);
+    h += 0.000016f * pores * noise3(p * 1200.0f, 3);
+    for (float s : {-1.0f, 1.0f}) {
+      // From the nose's wing toward the mouth's corner.
+      h -= 0.00020f *
+           groove(segmentDistance(p, {s * 0.0205f, 1.690f, 0.097f}, {s * 0.0325f, 1.652f, 0.083f}),
+                  0.0020f);
+      vec3 e = eyePos(s);
+      // Under the eye, and three fine lines at its outer corner.
+      float under = std::abs(glm::length(glm::vec2(p.x - e.x, (p.y - e.y) * 1.6f)) - 0.0195f);
+      if (p.y < e.y - 0.004f) h -= 0.00007f * groove(under, 0.0012f);
+      for (int i = 0; i < 3; ++i) {
+        vec3 a = e + vec3(s * 0.017f, 0.003f * (i - 1), 0.002f);
+        vec3 b = a + vec3(s * 0.008f, 0.003f * (i - 1) * 1.6f, -0.004f);
+        h -= 0.00004f * groove(segmentDistance(p, a, b), 0.0007f);
+      }
+    }
+    // Across the forehead.
+    if (std::abs(p.x) < 0.05f)
+      for (float yk : {1.790f, 1.801f, 1.812f})
+        h -= 0.00004f * groove(p.y - yk - 0.0016f * std::sin(p.x * 90.0f), 0.0011f) *
+             (1.0f - smoothstep(0.03f, 0.05f, std::abs(p.x)));
+    // Lips: fine lines across their red.
+    if (std::abs(p.y - kLipLine) < 0.012f && std::abs(p.x) < kMouthHalfWidth + 0.004f) {
+      float onLip =
+          1.0f - smoothstep(0.0f, 0.001f, std::min(lipDistance(p, false), lipDistance(p, true)));
+      h += 0.000025f * onLip * std::cos(p.x * 2 * kPi / 0.0016f);
+    }
+  } else {
+    h += 0.000016f * noise3(p * 1000.0f, 3);
+  }
+  return h;
 }
 
 // Muscle grooves as a height in metres (negative into the skin), for definition `level`.
@@ -279,9 +403,9 @@ float muscleHeight(const Texel& t, int level) {
     h += 0.0005f * (1.0f - smoothstep(0.0f, 0.06f, v)) *
          smoothstep(0.25f, 0.35f, glm::dot(p - charts()[t.chart].origin, charts()[t.chart].axis));
   }
-  // Fine skin grain everywhere; faint on the face, where it would read as creases in close-up.
-  h += (t.chart == Head ? 0.000012f : 0.00004f) * noise3(p * 900.0f, 3);
-  return h;
+  if (t.chart == Head) return h + faceHeight(p);
+  // Fine skin grain everywhere else.
+  return h + 0.00004f * noise3(p * 900.0f, 3);
 }
 
 void bakeNormal(const std::vector<Texel>& map, int level, const std::filesystem::path& file,
@@ -293,13 +417,23 @@ void bakeNormal(const std::vector<Texel>& map, int level, const std::filesystem:
   for (int y = 0; y < N; ++y)
     for (int x = 0; x < N; ++x) {
       const Texel& t = map[size_t(y) * N + x];
-      float metresPerTexel = (t.chart == Head ? charts()[Head].scale : charts()[Torso].scale) / N;
+      auto at = [&](int xx, int yy) -> const Texel& {
+        return map[size_t(std::clamp(yy, 0, N - 1)) * N + std::clamp(xx, 0, N - 1)];
+      };
       auto H = [&](int xx, int yy) {
         xx = std::clamp(xx, 0, N - 1), yy = std::clamp(yy, 0, N - 1);
         return h[size_t(yy) * N + xx];
       };
-      float du = (H(x + 1, y) - H(x - 1, y)) / (2 * metresPerTexel);
-      float dv = (H(x, y + 1) - H(x, y - 1)) / (2 * metresPerTexel);
+      // Metres per texel across and down, from the body itself: charts differ in scale and
+      // the head's is warped.
+      auto span = [&](int dx, int dy) {
+        const Texel &a = at(x - dx, y - dy), &b = at(x + dx, y + dy);
+        float even = charts()[t.chart < 0 ? int(Torso) : int(t.chart)].scale / N;
+        if (a.chart != t.chart || b.chart != t.chart) return even;
+        return std::clamp(glm::length(b.p - a.p) * 0.5f, even * 0.2f, even * 5.0f);
+      };
+      float du = (H(x + 1, y) - H(x - 1, y)) / (2 * span(1, 0));
+      float dv = (H(x, y + 1) - H(x, y - 1)) / (2 * span(0, 1));
       // Green points up the image, that is toward smaller v.
       vec3 nt = glm::normalize(vec3(-du, dv, 1));
       pt.set(x, y, vec4(nt * 0.5f + 0.5f, 1));
@@ -484,21 +618,32 @@ void bakeCut(int n, const std::filesystem::path& file, std::string* error) {
   Paint pt(N, N);
   cairo_t* cr = pt.cr();
   auto uv = [](vec3 p) { return chartUV(Head, p); };
+  // Texture units per metre across and down the face near c (the head's chart is warped).
+  auto perMetre = [&](vec3 c) {
+    vec2 a = uv(c - vec3(0.002f, 0, 0)), b = uv(c + vec3(0.002f, 0, 0));
+    vec2 d = uv(c - vec3(0, 0.002f, 0)), e = uv(c + vec3(0, 0.002f, 0));
+    return vec2(glm::length(b - a), glm::length(e - d)) / 0.004f;
+  };
   auto bruise = [&](vec3 c, float r, float a) {
-    vec2 u = uv(c);
-    float rr = r / charts()[Head].scale;
-    cairo_pattern_t* g = cairo_pattern_create_radial(u.x, u.y, 0, u.x, u.y, rr);
+    vec2 u = uv(c), k = perMetre(c);
+    cairo_save(cr);
+    cairo_translate(cr, u.x, u.y);
+    cairo_scale(cr, r * k.x, r * k.y);  // a unit circle is the bruise
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.42, 0.12, 0.22, a);
     cairo_pattern_add_color_stop_rgba(g, 0.6, 0.5, 0.15, 0.2, a * 0.5);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.55, 0.2, 0.2, 0);
     cairo_set_source(cr, g);
-    cairo_arc(cr, u.x, u.y, rr, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    cairo_restore(cr);
   };
   auto cut = [&](vec3 a, vec3 b, float width) {
     vec2 u0 = uv(a), u1 = uv(b);
     vec2 m = (u0 + u1) * 0.5f + vec2(0, 0.002f);
+    // Widths are texels of the face, which the head's chart draws about 1.5 times finer.
+    width *= 1.5f;
     for (auto [w, c] : {std::pair{width * 2.2f, vec4(0.75f, 0.1f, 0.1f, 0.55f)},
                         std::pair{width, vec4(0.35f, 0.02f, 0.03f, 0.95f)}}) {
       cairo_move_to(cr, u0.x, u0.y);
@@ -509,8 +654,9 @@ void bakeCut(int n, const std::filesystem::path& file, std::string* error) {
     }
   };
   auto drip = [&](vec3 from, float length, float width) {
+    width *= 1.5f;
     vec2 u = uv(from);
-    float l = length / charts()[Head].scale;
+    float l = length * perMetre(from).y;
     cairo_move_to(cr, u.x, u.y);
     cairo_curve_to(cr, u.x + 0.002f, u.y + l * 0.4f, u.x - 0.002f, u.y + l * 0.7f, u.x + 0.001f,
                    u.y + l);

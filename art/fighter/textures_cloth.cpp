@@ -352,35 +352,90 @@ void bakeWraps(const std::filesystem::path& file, std::string* e) {
 }
 
 void bakeEyes(const std::filesystem::path& file, std::string* e) {
-  // u: around the eye's forward axis; v: angle from the front (0) to the back (1).
-  Paint pt(256, 128);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 256; ++x) {
-      float v = (y + 0.5f) / 128, u = (x + 0.5f) / 256;
-      vec3 sclera = glm::mix(rgb(246, 242, 236), rgb(226, 180, 176), smoothstep(0.25f, 0.5f, v));
-      float streak = 0.5f + 0.5f * std::sin(u * 2 * kPi * 36);
-      vec3 iris = glm::mix(rgb(58, 36, 20), rgb(120, 78, 40), streak * smoothstep(0.06f, 0.16f, v));
-      vec3 c = glm::mix(iris, sclera, smoothstep(0.165f, 0.185f, v));
-      c = glm::mix(c, rgb(30, 20, 14), std::exp(-std::pow((v - 0.17f) / 0.012f, 2.0f)) * 0.7f);
-      c = glm::mix(rgb(8, 6, 6), c, smoothstep(0.07f, 0.085f, v));
+  // u: around the eye's forward axis; v: angle from the front (0) to the back (1). The iris
+  // reaches 0.18 (32 degrees), a little larger than life so the eyes read at a distance.
+  const int w = 512, h = 256;
+  Paint pt(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float v = (y + 0.5f) / h, u = (x + 0.5f) / w;
+      // The white: clean in front, greyer and pinker toward the corners and back, with a few
+      // faint vessels.
+      vec3 sclera = glm::mix(rgb(244, 240, 232), rgb(218, 188, 182), smoothstep(0.22f, 0.5f, v));
+      float vessel = std::abs(noise2({u * 40.0f, v * 10.0f}, 31));
+      sclera =
+          glm::mix(sclera, rgb(200, 110, 110),
+                   (1.0f - smoothstep(0.0f, 0.035f, vessel)) * 0.35f * smoothstep(0.24f, 0.4f, v));
+      // The iris: radial fibres round a lighter ring near the pupil, darker toward its rim.
+      float fibre = noise2({u * 160.0f, v * 12.0f}, 7) * 0.5f + 0.5f;
+      float r = v / 0.18f;
+      vec3 iris = glm::mix(rgb(96, 62, 34), rgb(48, 30, 18), smoothstep(0.45f, 0.95f, r));
+      iris = glm::mix(iris, rgb(130, 90, 50), fibre * 0.4f * (1.0f - smoothstep(0.5f, 0.9f, r)));
+      iris *= 0.85f + 0.3f * fibre;
+      iris =
+          glm::mix(iris, rgb(140, 100, 56), std::exp(-std::pow((r - 0.45f) / 0.06f, 2.0f)) * 0.45f);
+      vec3 c = glm::mix(iris, sclera, smoothstep(0.175f, 0.19f, v));
+      // The dark ring at the iris's rim, then the pupil.
+      c = glm::mix(c, rgb(24, 16, 10), std::exp(-std::pow((v - 0.176f) / 0.011f, 2.0f)) * 0.85f);
+      c = glm::mix(rgb(6, 5, 5), c, smoothstep(0.058f, 0.07f, v));
       pt.set(x, y, vec4(c, 1));
     }
   pt.save(file, e);
 }
 
-void bakeHair(const std::filesystem::path& file, int size, float strandScale, std::string* e) {
-  // Greyscale: the game tints it with the hair colour.
-  Paint pt(size, size);
+// Value noise that tiles: the lattice wraps every `period` cells across (u) and `periodV` down.
+float tiledNoise(glm::vec2 p, int period, int periodV, int seed) {
+  glm::vec2 f = glm::floor(p), t = p - f;
+  int x = int(f.x), y = int(f.y);
+  auto H = [&](int i, int j) {
+    int xi = ((x + i) % period + period) % period, yj = ((y + j) % periodV + periodV) % periodV;
+    return noise2({float(xi) + 0.5f, float(yj) + 0.5f}, seed);  // noise at a lattice centre
+  };
+  float u = t.x * t.x * (3 - 2 * t.x), v = t.y * t.y * (3 - 2 * t.y);
+  return glm::mix(glm::mix(H(0, 0), H(1, 0), u), glm::mix(H(0, 1), H(1, 1), u), v);
+}
+
+// Strands as a height (0..1) over the hair layout: long along v (down from the crown), fine
+// across u, in clumps with dark gaps between them. Tiles in both directions.
+float strandHeight(float u, float v, float scale, float curl) {
+  int across = int(260 * scale), along = std::max(2, int(5 * scale));
+  float wave = tiledNoise({u * 8, v * 3}, 8, 3, 5) * curl +
+               0.25f * curl * tiledNoise({u * 24, v * 10}, 24, 10, 6);
+  float s1 = tiledNoise({(u + wave * 0.02f) * across, v * along}, across, along, 9);
+  const int fineAcross = across * 27 / 10;
+  float fine =
+      tiledNoise({(u + wave * 0.02f) * fineAcross, v * along * 2}, fineAcross, along * 2, 13);
+  float gap = tiledNoise({(u + wave * 0.03f) * 60, v * 2}, 60, 2, 17);
+  float h = 0.55f + 0.28f * s1 + 0.14f * fine - 0.45f * smoothstep(-0.1f, -0.5f, gap);
+  return std::clamp(h, 0.0f, 1.0f);
+}
+
+// Greyscale strands (the game tints them with the hair colour) and their normal map.
+void bakeHair(const std::filesystem::path& file, const std::filesystem::path& normalFile, int size,
+              float scale, float curl, bool beard, std::string* e) {
+  std::vector<float> h(size_t(size) * size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      h[size_t(y) * size + x] = strandHeight((x + 0.5f) / size, (y + 0.5f) / size, scale, curl);
+  auto H = [&](int x, int y) {
+    return h[size_t((y + size) % size) * size + size_t((x + size) % size)];
+  };
+  Paint albedo(size, size), normal(size, size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      float u = (x + 0.5f) / size, v = (y + 0.5f) / size;
-      float wave = noise2({u * 6, v * 2}, 5) * 0.02f;
-      float strands = noise2({(u + wave) * 180 * strandScale, v * 6 * strandScale}, 9);
-      float fine = noise2({(u + wave) * 420 * strandScale, v * 14 * strandScale}, 13);
-      float g = 0.78f + 0.16f * strands + 0.08f * fine;
-      pt.set(x, y, vec4(vec3(std::clamp(g, 0.0f, 1.0f)), 1));
+      float v = H(x, y);
+      // A few strands catch the light more than the rest.
+      float sheen =
+          std::max(0.0f, tiledNoise({(x + 0.5f) / size * 90, (y + 0.5f) / size * 3}, 90, 3, 23));
+      // Beards are coarser and more varied than the hair on the head.
+      float g = beard ? 0.38f + 0.62f * v + 0.10f * sheen : 0.50f + 0.42f * v + 0.08f * sheen;
+      albedo.set(x, y, vec4(vec3(std::clamp(g, 0.0f, 1.0f)), 1));
+      // Green points up the image (toward smaller v).
+      float du = (H(x + 1, y) - H(x - 1, y)) * 0.5f, dv = (H(x, y + 1) - H(x, y - 1)) * 0.5f;
+      vec3 n = glm::normalize(vec3(-du * (beard ? 2.4f : 1.6f), dv * (beard ? 2.4f : 1.6f), 1));
+      normal.set(x, y, vec4(n * 0.5f + 0.5f, 1));
     }
-  pt.save(file, e);
+  if (albedo.save(file, e)) normal.save(normalFile, e);
 }
 
 }  // namespace
@@ -409,10 +464,12 @@ bool bakeIndependentTextures(const std::filesystem::path& out, std::string* erro
           bakeEyes(out / "Models" / "FighterEyes.png", &errors[i]);
           break;
         case 3:
-          bakeHair(out / "Models" / "FighterHair.png", 512, 1.0f, &errors[i]);
+          bakeHair(out / "Models" / "FighterHair.png", out / "Models" / "FighterHairNormal.png",
+                   1024, 1.0f, 1.0f, false, &errors[i]);
           break;
         case 4:
-          bakeHair(out / "Models" / "FighterBeard.png", 256, 0.6f, &errors[i]);
+          bakeHair(out / "Models" / "FighterBeard.png", out / "Models" / "FighterBeardNormal.png",
+                   512, 0.55f, 2.5f, true, &errors[i]);
           break;
       }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "body.h"
+#include "field.h"
 #include "skeleton.h"
 
 namespace fighterart {
@@ -22,8 +23,9 @@ Chart limb(std::string_view name, glm::vec3 from, glm::vec3 to, float before, gl
 std::array<Chart, kChartCount> makeCharts() {
   const float s = 2.185f;  // metres per texture unit for all but the head
   std::array<Chart, kChartCount> c{};
+  // The head is drawn finer than the rest, the face finest: close-ups look at it.
   c[Head] = Chart{"head", {0, 1.87f, -0.005f}, {0, -1, 0}, {0, 0, 1}, 0.090f,
-                  1.178f, {0.01f, 0.01f},      false};
+                  1.178f, {0.01f, 0.01f},      false,      0.80f,     0.75f};
   c[Torso] =
       Chart{"torso", {0, 1.66f, -0.01f}, {0, -1, 0}, {0, 0, 1}, 0.160f, s, {0.52f, 0.01f}, false};
   // Limb seams run along the back of the arms and the inside of the legs.
@@ -74,9 +76,40 @@ float chartPeriod(ChartId id) {
 
 glm::vec2 chartUVAt(ChartId id, float angle, float along) {
   const Chart& c = charts()[id];
-  float a = (angle + kPi) * c.radius / c.scale;
-  float l = along / c.scale;
+  // x + b sin(pi x) / pi keeps its ends and period and, for b < 1, its order.
+  float x = angle / kPi;
+  float warped = (x + c.frontBias * std::sin(kPi * x) / kPi) * kPi;
+  float a = (warped + kPi) * c.radius / c.scale;
+  float l = along / (c.alongScale > 0 ? c.alongScale : c.scale);
   return c.alongU ? c.corner + glm::vec2(l, a) : c.corner + glm::vec2(a, l);
+}
+
+int earChartOf(glm::vec3 centroid, glm::vec3 normal) {
+  // The bare head, to tell what stands off it.
+  static const Field bare = [] {
+    Field f;
+    addCranium(f, joint("Head"));
+    addFaceMass(f, joint("Head"));
+    f.finish();
+    return f;
+  }();
+  float s = centroid.x < 0 ? -1.0f : 1.0f;
+  EarFrame e = earFrame(s);
+  glm::vec3 d = centroid - e.root;
+  float a = glm::dot(d, e.w), b = glm::dot(d, e.up);
+  if (a < -0.004f || a > 0.037f || b < -0.037f || b > 0.036f) return -1;
+  if (std::abs(glm::dot(d, e.out)) > 0.016f || bare.eval(centroid) < 0.0025f) return -1;
+  bool back = glm::dot(normal, e.out) < 0;
+  return kChartCount + (s < 0 ? 0 : 2) + (back ? 1 : 0);
+}
+
+glm::vec2 earUV(int chart, glm::vec3 p) {
+  const int k = chart - kChartCount;
+  const float scale = 0.85f;  // metres per texture unit
+  EarFrame e = earFrame(k < 2 ? -1.0f : 1.0f);
+  glm::vec3 d = p - e.root;
+  float a = glm::dot(d, e.w), b = glm::dot(d, e.up);
+  return glm::vec2(0.02f + 0.075f * float(k) + (a + 0.008f) / scale, 0.905f + (0.040f - b) / scale);
 }
 
 glm::vec2 chartUV(ChartId id, glm::vec3 p, float* angleOut) {

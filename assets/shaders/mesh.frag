@@ -2,8 +2,12 @@
 // scatter at the skin's terminator), a cool rim on the side away from the key, a wet "sweat"
 // highlight on skin, sky-and-ground ambient and soft shadows, then a filmic curve.
 // Variants: MATERIAL_LIT, MATERIAL_SKIN, MATERIAL_UNLIT; ALPHA_BLEND keeps the albedo's alpha;
-// ALPHA_CUTOUT drops texels below half coverage; NORMAL_MAP when the material has one;
-// LIGHT_COUNT lights.
+// ALPHA_CUTOUT drops texels below half coverage; NORMAL_MAP, OVERLAY and OVERLAY2 when the
+// material has those textures; LIGHT_COUNT lights, each of kind LIGHT_KIND_<i>, the first
+// directional one KEY_LIGHT and the one whose shadow is looked up SHADOW_LIGHT (-1: none).
+// Everything the frame's lights decide is built in, so a program runs no branch and no
+// texture read it does not need: the software rasteriser pays for every instruction on every
+// pixel, taken or not.
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -31,15 +35,18 @@ uniform vec3 uRimColor;       // linear
 
 #define MAX_LIGHTS 8
 #ifndef LIGHT_COUNT
-#define LIGHT_COUNT 0  // lights in use, 0..MAX_LIGHTS; each count is its own program
+#define LIGHT_COUNT 0  // lights in use, 0..MAX_LIGHTS
 #endif
-uniform int uLightCount;
+#ifndef SHADOW_LIGHT
+#define SHADOW_LIGHT -1
+#endif
+#ifndef KEY_LIGHT
+#define KEY_LIGHT -1
+#endif
 uniform vec4 uLightPos[MAX_LIGHTS];    // xyz: position, or direction towards a directional
                                        // light; w: 0 directional, 1 point, 2 spot
 uniform vec4 uLightColor[MAX_LIGHTS];  // linear colour x intensity; w: range (world units)
 uniform vec4 uLightSpot[MAX_LIGHTS];   // xyz: where a spot shines; w: cos of half its cone
-uniform int uShadowLight;              // the light whose shadow is in uShadowTex, or -1
-uniform float uReceiveShadows;         // 0 or 1
 uniform vec2 uShadowTexel;             // 1 / map size
 
 // Linear light to display values through a filmic curve (soft toe and shoulder) that
@@ -48,10 +55,14 @@ vec3 filmicDisplay(vec3 c) {
   vec3 x = max(c - 0.004, 0.0);
   return (x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06);
 }
-// The exact display (sRGB) curve, for unlit colours that must come out as they went in.
+// The display (sRGB) curve, for unlit colours that must come out as they went in: a sum of
+// square roots within a quarter of a display step of the exact curve, and much cheaper than
+// its pow where every pixel pays for it.
 vec3 toDisplay(vec3 c) {
   c = clamp(c, 0.0, 1.0);
-  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
+  return mix(c * 12.92, curve, step(vec3(0.0031308), c));
 }
 
 float shadowAt(vec4 p4) {
@@ -70,12 +81,66 @@ float shadowAt(vec4 p4) {
   return mix(lit, 1.0, smoothstep(0.85, 1.0, outside));  // fade out at the map's border
 }
 
+// What the lights need to know of the surface under the pixel.
+struct Surface {
+  vec3 N, V;
+  float wrap, specStrength, specNorm, exponent, occlusion;
+};
+
+// Light `i` of kind `kind` (0 directional, 1 point, 2 spot) on the surface. Both are constants
+// where it is called, so each call compiles to that kind's code alone.
+void addLight(int i, int kind, Surface s, inout vec3 diffuse, inout vec3 specular) {
+  vec4 lp = uLightPos[i];
+  vec4 lc = uLightColor[i];
+  vec3 L = lp.xyz;
+  float atten = 1.0;
+  if (kind != 0) {
+    vec3 d = lp.xyz - vWorldPos;
+    float dist = length(d);
+    L = d / max(dist, 1e-4);
+    float x = dist / max(lc.w, 1e-4);
+    atten = clamp(1.0 - x * x, 0.0, 1.0);
+    atten *= atten;
+    if (kind == 2) {
+      float c = dot(-L, uLightSpot[i].xyz);
+      atten *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.3), c);
+    }
+  }
+  float NdotL = dot(s.N, L);
+  float wrapped = clamp((NdotL + s.wrap) / (1.0 + s.wrap), 0.0, 1.0);
+  float shadow = 1.0;
+  if (i == SHADOW_LIGHT) shadow = shadowAt(vShadowPos);
+  vec3 radiance = lc.rgb * atten;
+#ifdef MATERIAL_SKIN
+  // Light scattered under the skin: a warm band at the terminator and in soft shadow.
+  float band = wrapped * (1.0 - clamp(NdotL, 0.0, 1.0));
+  vec3 lightAmount = vec3(wrapped * shadow) + vec3(0.42, 0.10, 0.04) * band * (0.4 + 0.6 * shadow);
+#else
+  vec3 lightAmount = vec3(wrapped * shadow);
+#endif
+  diffuse += radiance * lightAmount;
+
+  vec3 H = normalize(L + s.V);
+  float NdotH = clamp(dot(s.N, H), 0.0, 1.0);
+  float facing = clamp(NdotL, 0.0, 1.0) * shadow;
+  float f1 = 1.0 - clamp(dot(H, s.V), 0.0, 1.0);
+  float f2 = f1 * f1;
+  float fresnel = 0.25 + 0.75 * f2 * f2 * f1;
+  specular += radiance * (s.specStrength * s.specNorm * pow(NdotH, s.exponent) * fresnel * facing);
+#ifdef MATERIAL_SKIN
+  // The sweat: a tighter, brighter second lobe, kept off creases (where the occlusion is).
+  specular += radiance * (uSweat * 1.4 * pow(NdotH, 160.0) * facing * s.occlusion * s.occlusion);
+#endif
+}
+
 void main() {
   vec4 albedo = texture(uAlbedoTex, vUv);
   float gloss = uGloss;
-#ifdef MATERIAL_SKIN
+#ifdef OVERLAY2
   vec4 tattoo = texture(uOverlay2Tex, vUv);
   albedo.rgb = mix(albedo.rgb, tattoo.rgb, tattoo.a);
+#endif
+#ifdef OVERLAY
   vec4 cut = texture(uOverlayTex, vUv);
   albedo.rgb = mix(albedo.rgb, cut.rgb, cut.a);
   gloss = max(gloss, cut.a * 0.85);  // fresh cuts are wet
@@ -86,8 +151,7 @@ void main() {
 #endif
 
 #ifdef MATERIAL_UNLIT
-  vec3 color = albedo.rgb;
-  fragColor = vec4(toDisplay(color), albedo.a);
+  fragColor = vec4(toDisplay(albedo.rgb), albedo.a);
 #else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
@@ -119,59 +183,37 @@ void main() {
 
   vec3 diffuse = vec3(0.0);
   vec3 specular = vec3(0.0);
-  vec3 keyDir = vec3(0.0, 1.0, 0.0);
-  float keyFound = 0.0;
-  for (int i = 0; i < LIGHT_COUNT; ++i) {
-    vec4 lp = uLightPos[i];
-    vec4 lc = uLightColor[i];
-    vec3 L;
-    float atten = 1.0;
-    if (lp.w == 0.0) {
-      L = lp.xyz;
-      if (keyFound == 0.0) {
-        keyDir = L;
-        keyFound = 1.0;
-      }
-    } else {
-      vec3 d = lp.xyz - vWorldPos;
-      float dist = length(d);
-      L = d / max(dist, 1e-4);
-      float x = dist / max(lc.w, 1e-4);
-      atten = clamp(1.0 - x * x, 0.0, 1.0);
-      atten *= atten;
-      if (lp.w == 2.0) {
-        float c = dot(-L, uLightSpot[i].xyz);
-        atten *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.3), c);
-      }
-    }
-    float NdotL = dot(N, L);
-    float wrapped = clamp((NdotL + wrap) / (1.0 + wrap), 0.0, 1.0);
-    float shadow = 1.0;
-    // Surfaces turned from the light need no look-up: nothing of this light reaches them.
-    if (i == uShadowLight && wrapped > 0.0 && uReceiveShadows > 0.0) shadow = shadowAt(vShadowPos);
-    vec3 radiance = lc.rgb * atten;
-#ifdef MATERIAL_SKIN
-    // Light scattered under the skin: a warm band at the terminator and in soft shadow.
-    float band = wrapped * (1.0 - clamp(NdotL, 0.0, 1.0));
-    vec3 lightAmount = vec3(wrapped * shadow) + vec3(0.42, 0.10, 0.04) * band * (0.4 + 0.6 * shadow);
+  Surface s = Surface(N, V, wrap, specStrength, specNorm, exponent, occlusion);
+#if LIGHT_COUNT > 0
+  addLight(0, LIGHT_KIND_0, s, diffuse, specular);
+#endif
+#if LIGHT_COUNT > 1
+  addLight(1, LIGHT_KIND_1, s, diffuse, specular);
+#endif
+#if LIGHT_COUNT > 2
+  addLight(2, LIGHT_KIND_2, s, diffuse, specular);
+#endif
+#if LIGHT_COUNT > 3
+  addLight(3, LIGHT_KIND_3, s, diffuse, specular);
+#endif
+#if LIGHT_COUNT > 4
+  addLight(4, LIGHT_KIND_4, s, diffuse, specular);
+#endif
+#if LIGHT_COUNT > 5
+  addLight(5, LIGHT_KIND_5, s, diffuse, specular);
+#endif
+#if LIGHT_COUNT > 6
+  addLight(6, LIGHT_KIND_6, s, diffuse, specular);
+#endif
+#if LIGHT_COUNT > 7
+  addLight(7, LIGHT_KIND_7, s, diffuse, specular);
+#endif
+
+#if KEY_LIGHT >= 0
+  vec3 keyDir = uLightPos[KEY_LIGHT].xyz;
 #else
-    vec3 lightAmount = vec3(wrapped * shadow);
+  vec3 keyDir = vec3(0.0, 1.0, 0.0);
 #endif
-    diffuse += radiance * lightAmount;
-
-    vec3 H = normalize(L + V);
-    float NdotH = clamp(dot(N, H), 0.0, 1.0);
-    float facing = clamp(NdotL, 0.0, 1.0) * shadow;
-    float f1 = 1.0 - clamp(dot(H, V), 0.0, 1.0);
-    float f2 = f1 * f1;
-    float fresnel = 0.25 + 0.75 * f2 * f2 * f1;
-    specular += radiance * (specStrength * specNorm * pow(NdotH, exponent) * fresnel * facing);
-#ifdef MATERIAL_SKIN
-    // The sweat: a tighter, brighter second lobe, kept off creases (where the occlusion is).
-    specular += radiance * (uSweat * 1.4 * pow(NdotH, 160.0) * facing * occlusion * occlusion);
-#endif
-  }
-
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) * occlusion;
 #ifdef MATERIAL_SKIN
   // Light that enters skin comes back out warmer: a cool sky would otherwise turn it olive.

@@ -22,13 +22,15 @@ uniform mat4 uShadowMatrix;       // world to shadow-map texture space (0..1)
 uniform float uShadowNormalOffset;  // world units along the normal, against acne
 
 #ifdef SKINNED
-// World matrices of the joints (joint world x inverse bind). 256 of them fill the 16 KiB
-// that every GL ES 3.0 device gives a uniform block.
+// World matrices of the joints (joint world x inverse bind) as their top three rows, the
+// fourth being 0 0 0 1: a quarter fewer reads per vertex than whole matrices, which matters
+// where every lane gathers each one. 256 of them take 12 KiB of the 16 KiB that every
+// GL ES 3.0 device gives a uniform block.
 #define MAX_JOINTS 256
 layout(std140) uniform Joints {
-  mat4 uJoints[MAX_JOINTS];
+  vec4 uJointRows[3 * MAX_JOINTS];
 };
-mat4 joint(uint j) { return uJoints[min(j, uint(MAX_JOINTS - 1))]; }
+uint jointAt(uint j) { return 3u * min(j, uint(MAX_JOINTS - 1)); }
 #endif
 
 #ifndef SHADOW_PASS
@@ -51,11 +53,14 @@ void main() {
 #ifdef SKINNED
   float total = dot(aWeights, vec4(1.0));
   vec4 w = total > 1e-5 ? aWeights / total : vec4(1.0, 0.0, 0.0, 0.0);
-  // Most vertices follow one or two joints; neighbours agree, so the skipped reads are real.
-  mat4 world = w.x * joint(aJoints.x);
-  if (w.y > 0.0) world += w.y * joint(aJoints.y);
-  if (w.z > 0.0) world += w.z * joint(aJoints.z);
-  if (w.w > 0.0) world += w.w * joint(aJoints.w);
+  uvec4 at = uvec4(jointAt(aJoints.x), jointAt(aJoints.y), jointAt(aJoints.z), jointAt(aJoints.w));
+  vec4 r0 = w.x * uJointRows[at.x] + w.y * uJointRows[at.y] + w.z * uJointRows[at.z] +
+            w.w * uJointRows[at.w];
+  vec4 r1 = w.x * uJointRows[at.x + 1u] + w.y * uJointRows[at.y + 1u] +
+            w.z * uJointRows[at.z + 1u] + w.w * uJointRows[at.w + 1u];
+  vec4 r2 = w.x * uJointRows[at.x + 2u] + w.y * uJointRows[at.y + 2u] +
+            w.z * uJointRows[at.z + 2u] + w.w * uJointRows[at.w + 2u];
+  mat4 world = transpose(mat4(r0, r1, r2, vec4(0.0, 0.0, 0.0, 1.0)));
 #else
   mat4 world = mat4(aModel0, aModel1, aModel2, aModel3);
 #endif

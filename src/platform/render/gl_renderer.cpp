@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/render/gl_batches.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/gl_resources.h"
 #include "platform/render/gl_shaders.h"
@@ -102,8 +104,20 @@ struct Prepared {
   int instanceCount = 1;
   GLuint vao = 0;  // the mesh's, or its copy with blend shapes applied
   bool skinned = false;
-  glm::vec3 center{0};  // world, for sorting see-through draws
+  glm::vec3 center{0};  // world: the middle of its bounds (of all its copies)
+  float radius = 0;     // world: a sphere round `center` holding it all
 };
+
+// A sphere round the mesh's bounds under `model` (whose scale it allows for).
+void boundingSphere(const MeshData& mesh, const glm::mat4& model, glm::vec3& center,
+                    float& radius) {
+  glm::vec3 mid = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+  float half = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f;
+  float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                          glm::length(glm::vec3(model[2]))});
+  center = glm::vec3(model * glm::vec4(mid, 1));
+  radius = half * scale;
+}
 
 struct PassGlobals {
   uint64_t stamp = 0;
@@ -119,6 +133,7 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override {
     ctx_->makeCurrent();
     ui_.reset();
+    batcher_.reset();
     morphs_.reset();
     meshes_.reset();
     textures_.reset();
@@ -139,6 +154,7 @@ class GlRenderer final : public Renderer {
     morphs_ = std::make_unique<MorphCache>();
     textures_ = std::make_unique<TextureCache>();
     ui_ = std::make_unique<UiPass>();
+    batcher_ = std::make_unique<CopyBatcher>();
     // Build the common programs now, so a broken shader file fails here and not mid-game.
     if (!shaders_->get("ui.vert", "ui.frag", "") ||
         !shaders_->get("mesh.vert", "mesh.frag", kMaterialKinds[0].defines) ||
@@ -147,6 +163,9 @@ class GlRenderer final : public Renderer {
       return false;
     }
     dummyShadow_ = makeDepthTexture(1);
+    // A software rasteriser: its pixels are shaded on worker threads, its vertices on ours.
+    if (auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+      softwareRaster_ = std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe");
     if (!ctx_->isWindow()) resize(width, height);
     return true;
   }
@@ -221,19 +240,15 @@ class GlRenderer final : public Renderer {
     bindTarget();
     img.width = targetSize_.x;
     img.height = targetSize_.y;
-    img.rgba.resize(size_t(img.width) * img.height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-    // GL's rows run from the bottom; ours from the top.
     size_t row = size_t(img.width) * 4;
-    std::vector<uint8_t> tmp(row);
-    for (int y = 0; y < img.height / 2; ++y) {
-      uint8_t* a = img.rgba.data() + size_t(y) * row;
-      uint8_t* b = img.rgba.data() + size_t(img.height - 1 - y) * row;
-      std::copy(a, a + row, tmp.data());
-      std::copy(b, b + row, a);
-      std::copy(tmp.data(), tmp.data() + row, b);
-    }
+    readScratch_.resize(row * size_t(img.height));
+    img.rgba.resize(readScratch_.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, readScratch_.data());
+    // GL's rows run from the bottom; ours from the top.
+    for (int y = 0; y < img.height; ++y)
+      std::copy_n(readScratch_.data() + size_t(img.height - 1 - y) * row, row,
+                  img.rgba.data() + size_t(y) * row);
     img.revision = frame_;
     return img;
   }
@@ -254,12 +269,14 @@ class GlRenderer final : public Renderer {
 
   void bindTarget() { glBindFramebuffer(GL_FRAMEBUFFER, ctx_->isWindow() ? 0 : fbo_); }
 
+  // 16 bits: half the memory to clear and read of 24, and over the few tens of metres a
+  // shadow map spans still finer than its texels.
   static GLuint makeDepthTexture(int size) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -276,14 +293,32 @@ class GlRenderer final : public Renderer {
     prepared_.clear();
     prepared_.reserve(frame.items.size());
     size_t joints = 0, instances = 0;
+    copies_.clear();
     for (const DrawItem& item : frame.items) {
       if (!item.mesh) continue;
+      if (const MaterialDesc* m = materialFor(item, std::max(item.submesh, 0));
+          CopyBatcher::batchable(item, m)) {
+        copies_.push_back({&item, m});
+        continue;
+      }
       const GpuMesh* mesh = meshes_->get(*item.mesh, frame_);
       if (!mesh) continue;
       Prepared p;
       p.item = &item;
       p.mesh = mesh;
-      p.center = glm::vec3(item.model[3]);
+      boundingSphere(*item.mesh, item.model, p.center, p.radius);
+      if (!item.instances.empty() && !(item.skin && !item.skin->empty() && mesh->hasJoints)) {
+        // The copies' own spheres, all in one round their middle.
+        std::vector<std::pair<glm::vec3, float>> spheres(item.instances.size());
+        glm::vec3 sum(0);
+        for (size_t i = 0; i < spheres.size(); ++i) {
+          boundingSphere(*item.mesh, item.instances[i], spheres[i].first, spheres[i].second);
+          sum += spheres[i].first;
+        }
+        p.center = sum / float(spheres.size());
+        p.radius = 0;
+        for (auto& [c, r] : spheres) p.radius = std::max(p.radius, glm::distance(c, p.center) + r);
+      }
       if (item.skin && !item.skin->empty() && mesh->hasJoints) {
         p.skinned = true;
         p.jointBuffer = uploadJoints(joints++, *item.skin);
@@ -296,26 +331,45 @@ class GlRenderer final : public Renderer {
                   : mesh->vao;
       prepared_.push_back(p);
     }
+    glm::vec3 eye = frame.cameras.empty() ? glm::vec3(0) : frame.cameras.back().position;
+    glm::mat4 view(1);
+    if (frame.cameras.size() == 1) view = clipFromWorld(frame.cameras[0]);
+    batcher_->build(copies_, eye, frame.cameras.size() == 1 ? &view : nullptr);
+    for (Batch& b : batcher_->batches()) {
+      if (b.mesh.indexCount == 0) continue;
+      Prepared p;
+      p.item = &b.item;
+      p.mesh = &b.mesh;
+      p.vao = b.mesh.vao;
+      p.center = (b.bounds.boundsMin + b.bounds.boundsMax) * 0.5f;
+      p.radius = glm::distance(b.bounds.boundsMin, b.bounds.boundsMax) * 0.5f;
+      prepared_.push_back(p);
+    }
   }
 
-  // One uniform buffer per skinned item, always kMaxJoints long: joints past the skin (or
-  // past the limit) read the root, never memory outside the buffer.
+  // One uniform buffer per skinned item, always kMaxJoints long, each joint its matrix's top
+  // three rows (see mesh.vert): joints past the skin (or past the limit) read the root, never
+  // memory outside the buffer.
   GLuint uploadJoints(size_t slot, const std::vector<glm::mat4>& skin) {
     if (slot >= jointPool_.size()) {
       GLuint b = 0;
       glGenBuffers(1, &b);
       glBindBuffer(GL_UNIFORM_BUFFER, b);
-      glBufferData(GL_UNIFORM_BUFFER, kMaxJoints * sizeof(glm::mat4), nullptr, GL_STREAM_DRAW);
+      glBufferData(GL_UNIFORM_BUFFER, kMaxJoints * 3 * sizeof(glm::vec4), nullptr, GL_STREAM_DRAW);
       jointPool_.push_back(b);
     }
     if (skin.size() > size_t(kMaxJoints) && !warnedJoints_) {
       log::warn("renderer: a skin of {} joints; only {} are drawn", skin.size(), kMaxJoints);
       warnedJoints_ = true;
     }
-    jointScratch_.assign(size_t(kMaxJoints), skin[0]);
-    std::copy_n(skin.begin(), std::min(skin.size(), size_t(kMaxJoints)), jointScratch_.begin());
+    jointScratch_.resize(size_t(kMaxJoints) * 3);
+    for (size_t j = 0; j < size_t(kMaxJoints); ++j) {
+      glm::mat4 rows = glm::transpose(j < skin.size() ? skin[j] : skin[0]);
+      for (int r = 0; r < 3; ++r) jointScratch_[j * 3 + size_t(r)] = rows[r];
+    }
     glBindBuffer(GL_UNIFORM_BUFFER, jointPool_[slot]);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, kMaxJoints * sizeof(glm::mat4), jointScratch_.data());
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(jointScratch_.size() * sizeof(glm::vec4)),
+                    jointScratch_.data());
     return jointPool_[slot];
   }
 
@@ -334,6 +388,8 @@ class GlRenderer final : public Renderer {
   void setupLights(const FrameDesc& frame) {
     lightCount_ = 0;
     shadowLight_ = -1;
+    int key = -1;
+    lightDefines_.clear();
     for (const LightDesc& l : frame.lights) {
       if (lightCount_ == kMaxLights) break;
       int i = lightCount_++;
@@ -350,7 +406,14 @@ class GlRenderer final : public Renderer {
         shadowLight_ = i;
         shadowDir_ = dir;
       }
+      if (key < 0 && kind == 0) key = i;
+      lightDefines_ +=
+          "#define LIGHT_KIND_" + std::to_string(i) + " " + std::to_string(int(kind)) + "\n";
     }
+    // Light count and kinds are built into the programs: llvmpipe and phones both run code
+    // with no unused work far faster than a loop over uniforms.
+    lightDefines_ += "#define LIGHT_COUNT " + std::to_string(lightCount_) + "\n#define KEY_LIGHT " +
+                     std::to_string(key) + "\n";
     glm::vec3 a = glm::max(frame.ambient, glm::vec3(0));
     skyAmbient_ = a * glm::vec3(0.95f, 1.0f, 1.12f) * 1.25f;
     groundAmbient_ = a * glm::vec3(1.1f, 0.95f, 0.85f) * 0.55f;
@@ -420,6 +483,18 @@ class GlRenderer final : public Renderer {
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
   }
 
+  glm::mat4 clipFromWorld(const CameraDesc& cam) const {
+    glm::ivec4 vp = viewportPixels(cam);
+    float aspect = float(std::max(vp.z, 1)) / float(std::max(vp.w, 1));
+    float n = std::max(cam.nearPlane, 1e-4f), f = std::max(cam.farPlane, n + 1e-3f);
+    glm::mat4 proj = cam.orthographic
+                         ? glm::orthoLH_NO(-cam.orthoSize * aspect, cam.orthoSize * aspect,
+                                           -cam.orthoSize, cam.orthoSize, n, f)
+                         : glm::perspectiveLH_NO(
+                               glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)), aspect, n, f);
+    return proj * cam.view;
+  }
+
   void drawCamera(const CameraDesc& cam, bool shadows) {
     glm::ivec4 vp = viewportPixels(cam);
     if (vp.z <= 0 || vp.w <= 0) return;
@@ -433,52 +508,64 @@ class GlRenderer final : public Renderer {
     } else {
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    float aspect = float(vp.z) / float(vp.w);
-    float n = std::max(cam.nearPlane, 1e-4f), f = std::max(cam.farPlane, n + 1e-3f);
-    glm::mat4 proj = cam.orthographic
-                         ? glm::orthoLH_NO(-cam.orthoSize * aspect, cam.orthoSize * aspect,
-                                           -cam.orthoSize, cam.orthoSize, n, f)
-                         : glm::perspectiveLH_NO(
-                               glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)), aspect, n, f);
-    PassGlobals g{++passStamp_, proj * cam.view, cam.position, false};
+    PassGlobals g{++passStamp_, clipFromWorld(cam), cam.position, false};
     shadowsOn_ = shadows;
+    const bool splitSkinned = softwareRaster_;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // see model.h: front faces turn clockwise on screen
     glCullFace(GL_BACK);
 
-    struct Later {
+    struct Draw {
       const Prepared* p;
       int submesh;
       const MaterialDesc* mat;
       Blend blend;
       float depth;
     };
-    std::vector<Later> later;
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
+    std::vector<Draw> opaque, later;
     for (const Prepared& p : prepared_) {
       if (p.item->layer < 0 || p.item->layer > 31 || !((cam.cullingMask >> p.item->layer) & 1u))
         continue;
+      float middle = glm::distance(p.center, cam.position);
       for (int s : submeshesOf(p)) {
         const MaterialDesc* mat = materialFor(*p.item, s);
         Blend b = kindOf(mat).blend;
+        // Opaque by their far side, nearest first, so the depth test turns away what they
+        // hide before it is shaded: the canvas before the crowd, the crowd before the hall
+        // round it all. On a software rasteriser the skinned figures come after the rest
+        // (see below).
         if (b == Blend::Opaque)
-          drawOne(p, s, mat, g);
+          opaque.push_back(
+              {&p, s, mat, b, middle + p.radius + (splitSkinned && p.skinned ? 1e9f : 0.f)});
         else
-          later.push_back(
-              {&p, s, mat, b, glm::dot(p.center - cam.position, p.center - cam.position)});
+          later.push_back({&p, s, mat, b, middle});
       }
+    }
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Draw& a, const Draw& b) { return a.depth < b.depth; });
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    bool flushed = false;
+    for (const Draw& d : opaque) {
+      // llvmpipe runs vertices on this thread and pixels on its workers only once a batch of
+      // draws is handed over: handing over the scene before the figures lets the workers
+      // shade the hall and the canvas while this thread skins the figures.
+      if (splitSkinned && d.p->skinned && !flushed) {
+        glFlush();
+        flushed = true;
+      }
+      drawOne(*d.p, d.submesh, d.mat, g);
     }
     if (later.empty()) return;
     // See-through surfaces last, farthest first, both sides, without writing depth.
     std::stable_sort(later.begin(), later.end(),
-                     [](const Later& a, const Later& b) { return a.depth > b.depth; });
+                     [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    for (const Later& l : later) {
+    for (const Draw& l : later) {
       if (l.blend == Blend::Alpha)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       else
@@ -528,11 +615,9 @@ class GlRenderer final : public Renderer {
     glUniform3fv(prog[Uniform::GroundAmbient], 1, glm::value_ptr(groundAmbient_));
     glm::vec3 rim(0.45f, 0.62f, 1.15f);  // the cool back light
     glUniform3fv(prog[Uniform::RimColor], 1, glm::value_ptr(rim));
-    glUniform1i(prog[Uniform::LightCount], lightCount_);
     glUniform4fv(prog[Uniform::LightPos], kMaxLights, glm::value_ptr(lightPos_[0]));
     glUniform4fv(prog[Uniform::LightColor], kMaxLights, glm::value_ptr(lightColor_[0]));
     glUniform4fv(prog[Uniform::LightSpot], kMaxLights, glm::value_ptr(lightSpot_[0]));
-    glUniform1i(prog[Uniform::ShadowLight], shadowsOn_ ? shadowLight_ : -1);
     glUniform2f(prog[Uniform::ShadowTexel], 1.f / kShadowMapSize, 1.f / kShadowMapSize);
   }
 
@@ -543,14 +628,21 @@ class GlRenderer final : public Renderer {
         outsideClip(g.viewProj * item.model, item.mesh->boundsMin, item.mesh->boundsMax))
       return;
 
-    GLuint normal = 0;
+    // What the material and the lights use is built into the program (see mesh.frag).
+    GLuint normal = 0, overlay = 0, overlay2 = 0;
     std::string defines = g.shadowPass ? "#define SHADOW_PASS\n" : kind.defines;
     if (!g.shadowPass && kind.lit) {
-      // Light count and normal mapping are built into the program: llvmpipe and phones both
-      // run a fixed loop with no unused work far faster.
-      defines += "#define LIGHT_COUNT " + std::to_string(lightCount_) + "\n";
+      defines += lightDefines_;
+      if (shadowsOn_ && item.receiveShadows && shadowLight_ >= 0)
+        defines += "#define SHADOW_LIGHT " + std::to_string(shadowLight_) + "\n";
       normal = sceneTexture(mat, "_NormalMap", TextureUse::Data);
       if (normal) defines += "#define NORMAL_MAP\n";
+    }
+    if (!g.shadowPass && kind.skin) {
+      overlay = sceneTexture(mat, "_Overlay");
+      overlay2 = sceneTexture(mat, "_Overlay2");
+      if (overlay) defines += "#define OVERLAY\n";
+      if (overlay2) defines += "#define OVERLAY2\n";
     }
     if (p.skinned) defines += "#define SKINNED\n";
     Program* prog = shaders_->get("mesh.vert", g.shadowPass ? "depth.frag" : "mesh.frag", defines);
@@ -561,8 +653,6 @@ class GlRenderer final : public Renderer {
     if (!g.shadowPass) {
       GLuint albedo = kind.skin ? sceneTexture(mat, "_DiffuseBase") : 0;
       if (!albedo) albedo = sceneTexture(mat, "_MainTex");
-      GLuint overlay = kind.skin ? sceneTexture(mat, "_Overlay") : 0;
-      GLuint overlay2 = kind.skin ? sceneTexture(mat, "_Overlay2") : 0;
       bindTexture(kAlbedoUnit, albedo ? albedo : textures_->white());
       bindTexture(kNormalUnit, normal ? normal : textures_->flatNormal());
       bindTexture(kOverlayUnit, overlay ? overlay : textures_->clear());
@@ -573,14 +663,13 @@ class GlRenderer final : public Renderer {
         if (auto* c = lookup(mat->colors, "_Color")) tint = *c;
       tint = glm::vec4(toLinear(glm::vec3(tint)), tint.a);
       glUniform4fv((*prog)[Uniform::Tint], 1, glm::value_ptr(tint));
-      float gloss = kind.gloss, sweat = 0.5f;
+      float gloss = kind.gloss, sweat = 0.18f;  // a dry face unless a material says otherwise
       if (mat) {
         if (auto* f = lookup(mat->floats, "_Glossiness")) gloss = *f;
         if (auto* f = lookup(mat->floats, "_Sweat")) sweat = *f;
       }
       glUniform1f((*prog)[Uniform::Gloss], std::clamp(gloss, 0.f, 1.f));
       glUniform1f((*prog)[Uniform::Sweat], std::max(sweat, 0.f));
-      glUniform1f((*prog)[Uniform::ReceiveShadows], item.receiveShadows ? 1.f : 0.f);
     }
     if (p.skinned) glBindBufferBase(GL_UNIFORM_BUFFER, kJointBlock, p.jointBuffer);
     const GpuMesh& m = *p.mesh;
@@ -634,11 +723,15 @@ class GlRenderer final : public Renderer {
   int textureLimit_ = 0;
 
   std::vector<Prepared> prepared_;
+  std::vector<uint8_t> readScratch_;
+  std::unique_ptr<CopyBatcher> batcher_;
+  std::vector<std::pair<const DrawItem*, const MaterialDesc*>> copies_;
   std::vector<GLuint> jointPool_, instancePool_;
   bool warnedJoints_ = false;
-  std::vector<glm::mat4> jointScratch_;
+  std::vector<glm::vec4> jointScratch_;
 
   int lightCount_ = 0, shadowLight_ = -1;
+  std::string lightDefines_;
   glm::vec4 lightPos_[kMaxLights] = {}, lightColor_[kMaxLights] = {}, lightSpot_[kMaxLights] = {};
   glm::vec3 skyAmbient_{0}, groundAmbient_{0}, shadowDir_{0, -1, 0};
 
@@ -646,6 +739,7 @@ class GlRenderer final : public Renderer {
   glm::mat4 shadowMatrix_{1};
   float shadowNormalOffset_ = 0;
   bool shadowsOn_ = false;
+  bool softwareRaster_ = false;
 };
 
 }  // namespace

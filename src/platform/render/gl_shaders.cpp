@@ -13,15 +13,12 @@ namespace {
 
 constexpr const char* kFiles[] = {"mesh.vert", "mesh.frag", "depth.frag", "ui.vert", "ui.frag"};
 
-constexpr const char* kUniformNames[] = {"uViewProj",    "uShadowMatrix",   "uShadowNormalOffset",
-                                         "uAlbedoTex",   "uNormalTex",      "uOverlayTex",
-                                         "uOverlay2Tex", "uShadowTex",      "uShadowTexel",
-                                         "uShadowLight", "uReceiveShadows", "uTint",
-                                         "uGloss",       "uSweat",          "uCameraPos",
-                                         "uSkyAmbient",  "uGroundAmbient",  "uRimColor",
-                                         "uLightCount",  "uLightPos",       "uLightColor",
-                                         "uLightSpot",   "uScreen",         "uMode",
-                                         "uTex"};
+constexpr const char* kUniformNames[] = {
+    "uViewProj",   "uShadowMatrix", "uShadowNormalOffset", "uAlbedoTex",   "uNormalTex",
+    "uOverlayTex", "uOverlay2Tex",  "uShadowTex",          "uShadowTexel", "uTint",
+    "uGloss",      "uSweat",        "uCameraPos",          "uSkyAmbient",  "uGroundAmbient",
+    "uRimColor",   "uLightPos",     "uLightColor",         "uLightSpot",   "uScreen",
+    "uMode",       "uTex"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 struct SamplerUnit {
