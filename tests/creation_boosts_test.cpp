@@ -2,6 +2,9 @@
 // permanent boost of a store fighter.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "career/menu_keys.h"
 #include "creation_fixture.h"
 #include "fighter/boost_keys.h"
@@ -131,4 +134,25 @@ TEST(CreationBoosts, PermanentBoostNeedsAPointAndRaisesTheShownFighter) {
   perm.BoostCharacter();
   EXPECT_EQ(t.store().getInt("StonePermanentBoost"), 2);
   EXPECT_EQ(t.store().get(keys::PermanentBoostPool), 0);
+}
+
+TEST(CreationBoosts, LightningRunsItsFramesWithoutTheSeventhThenGoesOut) {
+  CreationWorld t;
+  auto& o = t.world->create("Lightning");
+  auto& image = o.add<eng::ImageWidget>();
+  auto& bolt = o.add<BlizzardScript>();
+  for (int i = 0; i < 11; ++i) bolt.BlizzardTexture.push_back(std::make_shared<eng::Image>());
+  o.setActive(false);
+  t.frames();
+  bolt.BlizzardFunc();
+  std::vector<int> shown;
+  int frames = 0;
+  for (; o.activeSelf() && frames < 120; ++frames) {
+    t.frames();
+    for (int i = 0; i < 11; ++i)
+      if (image.sprite == bolt.BlizzardTexture[size_t(i)] && (shown.empty() || shown.back() != i))
+        shown.push_back(i);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 8, 9, 10}));
+  EXPECT_NEAR(frames / 60.0f, 0.55f, 0.05f);
 }

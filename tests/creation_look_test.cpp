@@ -103,9 +103,9 @@ TEST(CreationLook, FatAboveHalfShowsMapThreeAndHeightScalesTheRoot) {
     EXPECT_FLOAT_EQ(t.store().get(keys::PlayerScaleValue), v);
     EXPECT_FLOAT_EQ(t.preview().object().local().scale.y, h);
   }
-  body.SkinSwapLeft();  // from 1 (nothing saved) to 7
-  EXPECT_EQ(t.store().get(keys::Skins), 7);
-  EXPECT_EQ(t.texture("Body", "_DiffuseBase"), t.image("Skins/Skin7"));
+  body.SkinSwapLeft();  // from the first-start skin 3 (nothing saved) to 2
+  EXPECT_EQ(t.store().get(keys::Skins), 2);
+  EXPECT_EQ(t.texture("Body", "_DiffuseBase"), t.image("Skins/Skin2"));
 }
 
 TEST(CreationLook, ShortsLengthStartsLongAndOnlyOwnedShortsAreOffered) {

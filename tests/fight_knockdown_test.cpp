@@ -79,7 +79,7 @@ TEST_F(FightTest, AUserWhoNeverTapsIsCountedOutAfterElevenSteps) {
   EXPECT_TRUE(c.count->activeSelf());
   EXPECT_TRUE(c.game->activeSelf());
   EXPECT_FLOAT_EQ(c.game->get<CornerMiniGame>()->KoCounter, 3);  // the second knock-down
-  EXPECT_TRUE(f.p1.anim->GetBool("StayUpKO"));
+  EXPECT_FALSE(f.p1.anim->GetBool("StayUpKO"));  // he lies until the get-up game is won
   seconds(10.9f);
   EXPECT_TRUE(f.probe->wins.empty());
   seconds(0.4f);

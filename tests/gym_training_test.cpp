@@ -201,9 +201,9 @@ TEST(SparringBout, TheFullBarCreditsTwiceAndAnotherBoutStartsFromNought) {
   spar.Player1GO = &fighterObject;
   spar.SparringProgress = &t.bar("SparringProgress", 370);
   auto& end = t.world->create("End").add<NewTrainingPoints>();
-  auto& session = t.world->create("Session").add<NewTrainingPoints>();
+  auto& tally = t.world->create("Tally").add<NewTrainingPoints>();
   spar.ShowEndOfTrainingGO = &end.object();
-  spar.GesTrainingPointsGO = &session.object();
+  spar.GesTrainingPointsGO = &tally.object();
   t.frames(1);
   spar.setEnabled(true);
   t.frames(1);

@@ -96,6 +96,7 @@ TEST(ModelBuilder, CreatedFighterFollowsItsKeys) {
   k.set(keys::HairStyle, 2);
   k.set(keys::HairColor, 4);
   k.set(keys::BeardStyle, 1);  // BeardColor never written: "0" fails, the beard keeps black
+  k.set(keys::Cloth, "");      // emptied (never written reads as the first start's shorts)
   m.builder->CreatePlayerFunc(99, true);
   EXPECT_EQ(k.get(keys::Cloth), "Cloth1");  // written when empty
   EXPECT_EQ(m.shortsTexture(*m.p1), m.image("Cloth/Cloth1"));
@@ -204,6 +205,7 @@ TEST(ModelBuilder, SceneStartDresserUsesItsOwnRules) {
   k.set(keys::HairColor, 11);  // not a key of this table: the colour stays unset
   k.set(keys::BodyFat, 80);    // fat plays no part in its normal map
   k.set(keys::Normals, 2);
+  k.set(keys::Cloth, "");  // emptied: this dresser's own shorts
   auto& dresser = m.w->create("Dresser").add<GenerateYourPlayer>();
   dresser.Player1 = m.p1;
   eng::log::Capture log;

@@ -1,6 +1,9 @@
 // The prize wheel, the gold roll, the one-time gift and the rewarded videos that pay them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "career/economy_texts.h"
 #include "career/gold_displays.h"
 #include "career/prize_wheel.h"
@@ -13,11 +16,13 @@
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
 #include "platform/ui/widgets.h"
+#include "scenes/kit/reward_reel.h"
 #include "services/reward_video_hooks.h"
 
 using namespace eng;
 using career::GambleScript;
 using career::SpinningGamble;
+using kit::RewardReel;
 
 namespace {
 
@@ -31,6 +36,7 @@ struct Wheel {
   career::StorePlayers& roster = logic.add<career::StorePlayers>();
   career::RollGold& roll = logic.add<career::RollGold>();
   SpinningGamble& wheel = wheelObject.add<SpinningGamble>();
+  RectTransform& disc = wheelObject.add<RectTransform>();  // the turning picture
   TextWidget& headline = world->create("HeadLine").add<TextWidget>();
   TextWidget& line = world->create("YouWon").add<TextWidget>();
   Object& board = world->create("Board");
@@ -108,7 +114,7 @@ TEST(PrizeDraw, WholePartsGiveTheirClassAndKind) {
 // the arrow; the board then returns it to idle.
 TEST(PrizeWheel, ThePrizePaidIsTheSegmentUnderTheArrow) {
   std::set<std::string> seen;
-  for (uint64_t seed = 1; seed <= 40; ++seed) {
+  for (uint64_t seed = 1; seed <= 120; ++seed) {
     Wheel w;
     w.world->step();
     Random::game().reseed(seed);
@@ -126,6 +132,14 @@ TEST(PrizeWheel, ThePrizePaidIsTheSegmentUnderTheArrow) {
     EXPECT_FALSE(w.wheel.turning());
     const char* under = career::segmentEvent(career::kWheel[size_t(w.wheel.segmentShown())]);
     EXPECT_EQ(w.gamble.lastPrize, under) << seed;
+    // What the player sees: the picture turned by the disc's angle (counter-clockwise on
+    // screen) puts the middle of the paid segment under the pointer at the top.
+    float atPointer = std::fmod(w.disc.rotation + 720.0f, 360.0f);  // clockwise from the top
+    float width = 360.0f / career::kSegments;
+    int shown = int(atPointer / width) % career::kSegments;
+    EXPECT_STREQ(career::segmentEvent(career::kWheel[size_t(shown)]), w.gamble.lastPrize.c_str())
+        << seed << " stopped at " << atPointer << " degrees";
+    EXPECT_NEAR(std::fmod(atPointer, width), width / 2, 1.0f) << seed;
     seen.insert(w.gamble.lastPrize);
     EXPECT_TRUE(w.board.activeSelf());
     w.seconds(3.1f);
@@ -289,5 +303,61 @@ TEST(RewardedVideo, OnlyACompletedVideoPaysWhatTheLastButtonAsked) {
     EXPECT_EQ(net.started, 1);
     EXPECT_EQ(net.shown, 4);
   }
+  installAdNetwork(nullptr);
+}
+
+// The desktop's own network plays its video as a reel in the scene: closed early it pays
+// nothing, watched to its end it pays the draw; a scene that goes mid-reel pays nothing and
+// leaves the network ready for the next scene.
+TEST(RewardedVideo, TheDesktopReelPaysOnlyWhenWatchedToItsEnd) {
+  installAdNetwork(nullptr);
+  setOutsideSetting("AdPublisherId", "desktop-reel");
+  {
+    Wheel w;
+    w.gamble.shares = {-1, 0, 0, 100};  // every draw spins for a legend
+    auto& ad = w.logic.add<ads::DaxiloTestAd>();
+    auto& panel = w.world->create("RollBorderGO");
+    ad.RollBorderGO = &panel;
+    auto& fennrok = w.logic.add<ads::MyFennrok>();
+    auto& reel = kit::rewardReel(*w.world);
+    w.world->step();
+    ASSERT_TRUE(adNetwork().rewardedAvailable());
+
+    fennrok.StartVideoItem();
+    EXPECT_TRUE(reel.playing());
+    EXPECT_TRUE(reel.screen->activeSelf());
+    EXPECT_FALSE(adNetwork().rewardedAvailable());  // one video at a time
+    w.seconds(2);
+    reel.CloseReel();
+    EXPECT_FALSE(reel.playing());
+    EXPECT_FALSE(reel.screen->activeSelf());
+    EXPECT_FALSE(w.wheelObject.activeSelf());
+    EXPECT_TRUE(panel.activeSelf());
+
+    fennrok.StartVideoItem();
+    w.seconds(RewardReel::kSeconds - 0.5f);
+    EXPECT_TRUE(reel.playing());
+    EXPECT_FALSE(w.wheel.WinFighterBool);
+    w.seconds(0.6f);
+    EXPECT_FALSE(reel.playing());
+    EXPECT_TRUE(w.wheelObject.activeSelf());
+    EXPECT_TRUE(w.wheel.WinFighterBool);
+    EXPECT_FALSE(panel.activeSelf());
+
+    fennrok.StartVideoGold();
+    w.seconds(1);
+  }
+  for (int visit = 0; visit < 2; ++visit) {  // the first visit leaves in the middle of the reel
+    Wheel w;
+    w.logic.add<ads::DaxiloTestAd>();
+    auto& fennrok = w.logic.add<ads::MyFennrok>();
+    kit::rewardReel(*w.world);
+    w.world->step();
+    EXPECT_TRUE(adNetwork().rewardedAvailable()) << visit;
+    fennrok.StartVideoGold();
+    w.seconds(visit == 0 ? 2 : RewardReel::kSeconds + 0.1f);
+    EXPECT_EQ(w.keys().getInt("Gold"), visit == 0 ? 0 : 5);
+  }
+  EXPECT_FALSE(adNetwork().rewardedAvailable());  // no scene offers a screen
   installAdNetwork(nullptr);
 }

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "driver.h"
+#include "driven_game.h"
 #include "fight/practice_tutorial.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -15,14 +15,7 @@
 
 namespace {
 
-struct MousePlayer {
-  std::ostringstream out;
-  playtest::Driver driver{game::setup(), {}, out};
-  eng::World& w() { return driver.world(); }
-  void run(const std::string& line) {
-    auto failure = driver.run(line);
-    ASSERT_FALSE(failure) << line << ": " << *failure;
-  }
+struct MousePlayer : DrivenGame {
   void wait(float s) { run("wait " + std::to_string(s)); }
   glm::vec2 at(float fx, float fy) const { return {fx * 1280, fy * 720}; }
   void drag(glm::vec2 a, glm::vec2 b, int button = 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/challenge_keys.h"
+#include "career/fighter_display.h"
 #include "career/store_players.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
@@ -10,6 +11,7 @@
 #include "fight/setup_keys.h"
 #include "fight/setup_rules.h"
 #include "fighter/career_fighter.h"
+#include "fighter/wrap_chooser.h"
 #include "fighter/model_builder.h"
 #include "fighter/roster_keys.h"
 #include "fighter/text_lookup.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kCreatedFighter = 1000;  // StandUpPlayer: the created fighter plays
 constexpr float kFreshLife = 6500;     // every challenge opponent's life
-constexpr float kBarMax = 150;         // top of an attribute's range
 
 template <class T>
 T* on(const eng::ObjectRef& o) {
@@ -102,17 +103,21 @@ void StandUpChallange::OnEnable() {
   choose();
 }
 
+// The owned fighters, then the created one unless it is left out; the same wrap-around step as
+// every other chooser.
+int StandUpChallange::lastChoice() const {
+  return std::max(int(AvaibleCharacters.size()) - NoMyCharacterInt, 0);
+}
+
 void StandUpChallange::SwipeRight() {
   if (!isActiveAndEnabled()) return;
-  int size = int(AvaibleCharacters.size());
-  if (++SwipeInt > size - NoMyCharacterInt) SwipeInt = 0;
+  SwipeInt = fighter::wrapStep(SwipeInt, +1, lastChoice());
   choose();
 }
 
 void StandUpChallange::SwipeLeft() {
   if (!isActiveAndEnabled()) return;
-  int size = int(AvaibleCharacters.size());
-  if (--SwipeInt < 0) SwipeInt = std::max(size - NoMyCharacterInt, 0);
+  SwipeInt = fighter::wrapStep(SwipeInt, -1, lastChoice());
   choose();
 }
 
@@ -130,34 +135,28 @@ void StandUpChallange::choose() {
   world().store().set(keys::StandUpPlayer, SwipeInt);
 }
 
-void StandUpChallange::card(float health, float power, float defense, float stamina, float speed,
-                            const std::string& country, const std::string& name,
-                            const std::string& age) {
-  setText(Player1HealthTxt, eng::wholeText(health));
-  setText(Player1PowerTxt, eng::wholeText(power));
-  setText(Player1DefenseTxt, eng::wholeText(defense));
-  setText(Player1StaminaTxt, eng::wholeText(stamina));
-  setText(Player1SpeedTxt, eng::wholeText(speed));
-  setText(Player1TotalStrengthText, eng::wholeText(health + power + defense + stamina + speed));
-  setText(Player1CountryTxt, country);
-  setText(Player1NameTxt, name);
-  setText(Player1AgeTxt, "年龄: " + age);
-  if (Player1Flag) Player1Flag->setSprite("Flags/" + country);
-  const float values[5] = {health, power, defense, stamina, speed};
-  for (size_t i = 0; i < Player1Bars.size(); ++i)
-    if (Player1Bars[i]) Player1Bars[i]->fillAmount = std::clamp(values[i] / kBarMax, 0.0f, 1.0f);
+// The card is the one every chooser shows (the league's and the tournaments').
+void StandUpChallange::card(const ShownFighter& f) {
+  HealthPlayer1 = f.attributes[0];
+  PowerPlayer1 = f.attributes[1];
+  DefensePlayer1 = f.attributes[2];
+  StaminaPlayer1 = f.attributes[3];
+  SpeedPlayer1 = f.attributes[4];
+  FighterDisplay d;
+  d.name = Player1NameTxt;
+  d.country = Player1CountryTxt;
+  d.age = Player1AgeTxt;
+  d.total = Player1TotalStrengthText;
+  d.flag = Player1Flag;
+  d.values = {Player1HealthTxt, Player1PowerTxt, Player1DefenseTxt, Player1StaminaTxt,
+              Player1SpeedTxt};
+  d.bars = Player1Bars;
+  d.show(world(), f);
 }
 
 void StandUpChallange::createdCard() {
   auto& s = world().store();
-  HealthPlayer1 = s.get(keys::PlayerHealth);
-  PowerPlayer1 = s.get(keys::PlayerPower);
-  DefensePlayer1 = s.get(keys::PlayerDefense);
-  StaminaPlayer1 = s.get(keys::PlayerStamina);
-  SpeedPlayer1 = s.get(keys::PlayerSpeed);
-  card(HealthPlayer1, PowerPlayer1, DefensePlayer1, StaminaPlayer1, SpeedPlayer1,
-       s.get(keys::CountryName), s.get(keys::PlayerName) + " " + s.get(keys::PlayerSurName),
-       s.get(keys::PlayerAge));
+  card(createdFighterShown(s));
   if (CreatePlayerGO)
     CreatePlayerGO->CreatePlayerFunc(int(fighter::BuildCode::CreatedFighter), true,
                                      s.get(keys::PlayerName));
@@ -165,25 +164,10 @@ void StandUpChallange::createdCard() {
 
 void StandUpChallange::storeCard() {
   auto& s = world().store();
-  const auto& slot = keys::Player1;
-  fight::rules::Attributes a;
-  a.health = s.get(slot.Health());
-  a.power = s.get(slot.Power());
-  a.defense = s.get(slot.Defense());
-  a.stamina = s.get(slot.Stamina());
-  a.speed = s.get(slot.Speed());
-  const std::string& surname = s.get(slot.Surname());
-  a = fight::rules::boosted(a, s.get(keys::permanentBoost(surname)));
-  HealthPlayer1 = a.health;
-  PowerPlayer1 = a.power;
-  DefensePlayer1 = a.defense;
-  StaminaPlayer1 = a.stamina;
-  SpeedPlayer1 = a.speed;
-  card(a.health, a.power, a.defense, a.stamina, a.speed, s.get(slot.CountryName()),
-       s.get(slot.Name()) + " " + surname, s.get(slot.Age()));
+  card(player1SlotShown(s));
   if (CreatePlayerGO)
     CreatePlayerGO->CreatePlayerFunc(int(fighter::BuildCode::RosterFighter), true,
-                                     s.get(slot.Name()));
+                                     s.get(keys::Player1.Name()));
 }
 
 void StandUpChallange::LoadLevelFunc(const std::string& scene) {

@@ -25,6 +25,8 @@ class CreatePrefabPlayer;
 
 namespace career {
 
+struct ShownFighter;
+
 inline constexpr int kChallengeOpponents = 10;
 // Tier (0 easy, 1 medium, 2 hard, 3 legendary) of opponent n (1..10).
 int challengeTierOf(int opponent);
@@ -74,10 +76,10 @@ class StandUpChallange : public LoaderBase {
   std::array<int, kChallengeOpponents> drawn_{};
   bool drawnOnce_ = false;
   void choose();
+  int lastChoice() const;
   void createdCard();
   void storeCard();
-  void card(float health, float power, float defense, float stamina, float speed,
-            const std::string& country, const std::string& name, const std::string& age);
+  void card(const ShownFighter& f);
 };
 
 class ChallangeInGame : public eng::Behaviour {

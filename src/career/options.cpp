@@ -46,11 +46,12 @@ void CameraOptions::Start() {
 }
 
 void CameraOptions::ShowOptionsMenu() {
+  if (world().timeScale() > 0) resumeScale_ = world().timeScale();
   world().setTimeScale(0);
   OptionsBorderGO.setActive(true);
 }
 void CameraOptions::Accept() {
-  world().setTimeScale(1);
+  world().setTimeScale(resumeScale_ > 0 ? resumeScale_ : 1);
   OptionsBorderGO.setActive(false);
 }
 

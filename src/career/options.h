@@ -30,13 +30,14 @@ class CameraOptions : public eng::Behaviour {
   int CurrentCam = 0;
   void Start() override;
   void ShowOptionsMenu();
-  void Accept();
+  void Accept();  // time runs again at the speed it had when the panel opened
   void CamForward();
   void CamBack();
 
  protected:
   CameraOptions();
   void applyCam(int state);
+  float resumeScale_ = 1;
 };
 
 class OptionsMenu : public CameraOptions {

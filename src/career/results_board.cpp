@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "career/career_rules.h"
 #include "career/challenge.h"
@@ -204,8 +205,10 @@ LeagueSides WinBoard::leagueSides() {
 
 void WinBoard::Start() {
   CashSoundFunc();
-  setText(NamePlayer1, "玩家1");
-  setText(NamePlayer2, "玩家2");
+  // The fight set-up has written each side's surname into its label; the generic labels only
+  // stand in for a side that came without a name.
+  for (auto [label, generic] : {std::pair{&NamePlayer1, "玩家1"}, std::pair{&NamePlayer2, "玩家2"}})
+    if (*label && (*label)->text.empty()) setText(*label, generic);
   bool lost = false;
   if (GameLogicGO)
     if (auto* w = GameLogicGO->get<fight::WinScript>()) lost = w->Player1KOs;

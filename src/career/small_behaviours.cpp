@@ -127,12 +127,14 @@ AskBack::AskBack() {
   expose("HideQuestionBorderFunc", &AskBack::HideQuestionBorderFunc);
 }
 void AskBack::QuestionBorderFunction() {
+  // A second press while open keeps the speed of the first.
+  if (world().timeScale() > 0) resumeScale_ = world().timeScale();
   QuestionBorder.setActive(true);
   world().setTimeScale(0);
 }
 void AskBack::HideQuestionBorderFunc() {
   QuestionBorder.setActive(false);
-  world().setTimeScale(1);
+  world().setTimeScale(resumeScale_ > 0 ? resumeScale_ : 1);
 }
 
 void ShowGameObject::Show() {

@@ -112,7 +112,10 @@ class AskBack : public eng::Behaviour {
   AskBack();
   eng::ObjectRef QuestionBorder;
   void QuestionBorderFunction();
-  void HideQuestionBorderFunc();
+  void HideQuestionBorderFunc();  // time runs again at the speed it had when the border opened
+
+ private:
+  float resumeScale_ = 1;  // the slow motion of a knock-down or a replay survives a pause
 };
 
 class DisableGameObject : public eng::Behaviour {

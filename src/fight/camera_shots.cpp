@@ -27,7 +27,8 @@ glm::vec3 CameraShot::focus() const {
       sum += (*r)->position();
       ++n;
     }
-  return n ? sum / static_cast<float>(n) : fixedFocus;
+  const glm::vec3 shift = followFacing && focusA ? focusA->rotation() * focusShift : focusShift;
+  return (n ? sum / static_cast<float>(n) : fixedFocus) + shift;
 }
 
 glm::vec3 CameraShot::positionAt(float u) const {

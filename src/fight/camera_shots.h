@@ -23,6 +23,9 @@ class CameraShot : public eng::Behaviour {
   glm::vec3 fixedFocus{0};
   // Keys turn with the yaw of focusA when set, so a shot of a fighter follows where he faces.
   bool followFacing = false;
+  // Moves the focus point (m), in focusA's frame when following its facing: a knock-down shot
+  // centres on the pair as it lies, the fallen one stretched out behind his feet.
+  glm::vec3 focusShift{0};
   // The end event: an operation on a behaviour, checked when bound.
   void onEnd(eng::Behaviour* target, const std::string& operation);
   float elapsed = 0;

@@ -44,8 +44,10 @@ void HealthScript::StartKoMiniGame(int KO) {
 eng::Sequence HealthScript::Player1Down() {
   if (PracticeBool) co_return;
   co_await eng::Seconds{3};
-  if (auto* in = input(); in && in->PlayerAnim) in->PlayerAnim->SetBool("StayUpKO", true);
+  // He stays down: only a won get-up game stands him up (the resumption plays his get-up), so
+  // nothing here may ask him up, whether or not the reset below reloads his animator.
   Message(GameLogicGO, "DisableAnimations");
+  if (auto* in = input(); in && in->PlayerAnim) in->PlayerAnim->SetBool("StayUpKO", false);
   if (auto* count = on<KOText>(KOTextGO)) count->Player1Bool = true;
   KOTextGO.setActive(true);
   if (auto* count = on<KOText>(KOTextGO)) count->Player1bool = true;

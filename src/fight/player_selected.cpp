@@ -8,6 +8,7 @@
 #include "fight/setup_keys.h"
 #include "fight/start_script.h"
 #include "fighter/fighter_model.h"
+#include "fighter/first_start.h"
 #include "fighter/hair_colours.h"
 #include "fighter/roster_keys.h"
 #include "platform/animation/animator.h"
@@ -187,9 +188,10 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
   if (health) health->BodySkin = body;
 
   // Name and flag.
-  const std::string surname = created ? store.get(keys::PlayerSurName) : store.get(slot.Surname());
+  const std::string surname =
+      created ? fighter::createdLook(store, keys::PlayerSurName) : store.get(slot.Surname());
   const std::string country =
-      created ? store.get(keys::CountryName) : store.get(slot.CountryName());
+      created ? fighter::createdLook(store, keys::CountryName) : store.get(slot.CountryName());
   auto* points = GameLogicGO ? GameLogicGO->get<RoundPoints>() : nullptr;
   if (player1) {
     if (Player1Name) Player1Name->text = surname;
@@ -212,16 +214,17 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
         m->textures[property] = res.image(path);
     };
     set("Body", "_Overlay", "Cuts/MidCut0");
-    const float fat = created ? store.get(keys::BodyFat) : store.get(slot.Fat());
+    const float fat = created ? fighter::createdLook(store, keys::BodyFat) : store.get(slot.Fat());
     if (created) {
-      set("Body", "_Overlay2", "Tattoos/Tattoo" + std::to_string(store.get(keys::Tattoos)));
-      const std::string cloth = store.get(keys::Cloth);
+      set("Body", "_Overlay2",
+          "Tattoos/Tattoo" + std::to_string(fighter::createdLook(store, keys::Tattoos)));
+      const std::string cloth = fighter::createdLook(store, keys::Cloth);
       set("Shorts", "_MainTex", "Cloth/" + (cloth.empty() ? std::string("Cloth1") : cloth));
     } else {
       set("Shorts", "_MainTex", "Cloth/" + store.get(slot.Cloth()));
     }
     if (fat < 50) {
-      int n = created ? store.get(keys::Normals) : store.get(slot.Definition());
+      int n = created ? fighter::createdLook(store, keys::Normals) : store.get(slot.Definition());
       if (n == 0) n = 1;
       set("Body", "_NormalMap", "Normals/BodyNormal" + std::to_string(n));
       if (created) eng::log::info("Normal");
@@ -229,13 +232,16 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
       set("Body", "_NormalMap", "Normals/BodyNormal4");
     }
     set("Body", "_DiffuseBase",
-        created ? "Skins/Skin" + std::to_string(store.get(keys::Skins))
+        created ? "Skins/Skin" + std::to_string(fighter::createdLook(store, keys::Skins))
                 : "Skins/" + store.get(slot.Skin()));
+    body->SetBlendShapeWeight(
+        8, created ? float(store.get(keys::ShortLength)) : store.get(slot.ShortLength()));
     if (meshIndex == 0) {
       body->SetBlendShapeWeight(5, fat);
-      body->SetBlendShapeWeight(6,
-                                created ? store.get(keys::BodyMuscle) : store.get(slot.Muscle()));
-      body->SetBlendShapeWeight(7, created ? store.get(keys::BodySlim) : store.get(slot.Slim()));
+      body->SetBlendShapeWeight(
+          6, created ? fighter::createdLook(store, keys::BodyMuscle) : store.get(slot.Muscle()));
+      body->SetBlendShapeWeight(
+          7, created ? fighter::createdLook(store, keys::BodySlim) : store.get(slot.Slim()));
     }
   }
 
@@ -245,10 +251,10 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
     if (auto* r = part->get<eng::MeshRenderer>(); r && !r->materials.empty())
       r->materials.front().colors["_Color"] = HairColorSetup;
   };
-  ColorSwitchString =
-      created ? std::to_string(store.get(keys::HairColor)) : store.get(slot.HairColor());
+  ColorSwitchString = created ? std::to_string(fighter::createdLook(store, keys::HairColor))
+                              : store.get(slot.HairColor());
   ColorSwitchFunc();
-  const int hair = created ? store.get(keys::HairStyle) : store.get(slot.Hair());
+  const int hair = created ? fighter::createdLook(store, keys::HairStyle) : store.get(slot.Hair());
   model->showHair(0);
   if (hair != 0 && hair > 0 && static_cast<std::size_t>(hair) < model->hair.size()) {
     if (!player1) eng::log::info("{}", hair);

@@ -111,6 +111,10 @@ eng::Sequence ReplayScript::Replay() {
     LogoSwoop();
     co_await eng::Seconds{0.5f};
     if (auto* director = object().get<StartScript>()) director->DisableAnimations();
+    // The replay throws the blow again at a standing fighter; the reset keeps a fall, so the
+    // fallen one is stood in his stance for it, and the blow drops him once more.
+    for (auto* f : {&Player1, &Player2})
+      if (auto* a = animOf(*f); a && isDownState(a->currentState(0))) a->Play("Stance", 0);
     setBoth(Player1, Player2, "StayUpKO", true);
     co_await eng::Seconds{0.2f};
     setBoth(Player1, Player2, "StayUpKO", false);
@@ -245,7 +249,7 @@ void ReplayCams::OnEnable() {
   dir1 = winner->position() - loser->position();
   dir1.y = 0;
   world().setTimeScale(0.65f);
-  dir1 = turned(dir1, Angle);
+  dir1 = turned(dir1, StartAngle + Angle);
   const float scales[] = {0.85f, 0.65f, 0.75f};
   world().setTimeScale(scales[std::clamp(ReplayCamNumber, 1, 3) - 1]);
   const glm::vec3 mid = (Player1->position() + Player2->position()) * 0.5f;

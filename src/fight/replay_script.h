@@ -61,6 +61,7 @@ class ReplayCams : public eng::Behaviour {
   int ReplayCamNumber = 1;
   bool Player1WinsBool = false;  // true when player 1 was knocked out
   float Angle = 0.35f;           // degrees turned per frame
+  float StartAngle = 0;          // degrees the start is turned from behind the winner
   glm::vec3 dir1{0};
   eng::ObjectRef Player1Head, Player2Head;
   glm::vec3 StartPos{0};

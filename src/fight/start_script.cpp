@@ -257,18 +257,16 @@ void StartScript::DisableAnimatorValues(eng::Object* fighter) {
   if (in) in->ResetInputScript();
 }
 
-namespace {
 // A fighter on the canvas, or getting up from it: a reset must not stand him up in one frame.
-bool downState(const std::string& s) {
+bool isDownState(const std::string& s) {
   return s.find("KO") != std::string::npos || s.rfind("Lying", 0) == 0 || s.rfind("GetUp", 0) == 0;
 }
-}  // namespace
 
 void reloadKeepingTheFall(eng::Animator& a) {
   const std::string state = a.layerCount() > 0 ? a.currentState(0) : std::string();
   const float at = a.layerCount() > 0 ? a.normalizedTime(0) : 0;
   a.setController(a.controllerName().empty() ? "NewBoxerAC 1" : a.controllerName());
-  if (downState(state)) a.Play(state, 0, at);
+  if (isDownState(state)) a.Play(state, 0, at);
 }
 
 void StartScript::ReloadController(const eng::ObjectRef& fighter, float stance, float idle) {
@@ -338,6 +336,11 @@ void StartFightScript::DisableAnimations() {
                   p1 ? director->Player1IdleStancesFloat : director->Player2IdleStancesFloat);
     }
     a->SetBool("StayUpKO", true);  // the reload cleared it; the fighter is getting up
+    // The director's reset that follows clears StayUpKO again, so a fighter still lying when
+    // the fight resumes is stood up here, not left on the canvas until something hits him.
+    const std::string& state = a->currentState(0);
+    if (state == "LyingFront") a->Play("GetUpFront", 0);
+    if (state == "LyingBack") a->Play("GetUpBack", 0);
   }
 }
 

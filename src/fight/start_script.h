@@ -6,6 +6,7 @@
 // "DisableInputScript", "DisableAnimationPlayer1", "DisableAnimationPlayer2").
 #pragma once
 #include <glm/glm.hpp>
+#include <string>
 
 #include "fight/round_timer.h"
 #include "platform/scene/behaviour.h"
@@ -24,6 +25,8 @@ class PlayerMovement;
 // Reloads a fighter's controller (parameters and states reset); a fighter lying on the canvas or
 // getting up from it keeps that state, so that a reset never stands him up in one frame.
 void reloadKeepingTheFall(eng::Animator& animator);
+// True for a state of a fighter on the canvas or getting up from it.
+bool isDownState(const std::string& state);
 
 // Where the fighters stand and face at the moments the director places them.
 struct Placement {

@@ -137,6 +137,10 @@ BoostPerksShop::BoostPerksShop() {
 
 void BoostPerksShop::Start() {
   showItem();
+  Refresh();
+}
+
+void BoostPerksShop::Refresh() {
   showCounters();
   setText(GlobalGoldText, std::to_string(world().store().get(keys::Gold)));
 }

@@ -100,6 +100,9 @@ class BoostPerksShop : public eng::Behaviour {
   void SwapRight();
   void BuyStore();
   void ShoppingList();
+  // Shows the held points and gold again from the keys: they move outside the shop too (a perk
+  // switched on, a boost armed), so the shop calls this whenever it is opened.
+  void Refresh();
 
  private:
   void showItem();

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "fight/setup_keys.h"
+#include "fighter/first_start.h"
 #include "fighter/look_keys.h"
 #include "fighter/look_rules.h"
 #include "fighter/model_builder.h"  // the look's texture paths
@@ -63,9 +64,9 @@ BodySkinCustom::BodySkinCustom() {
 
 void BodySkinCustom::Start() {
   auto& s = world().store();
-  SkinsCounter = s.get(keys::Skins);
+  SkinsCounter = createdLook(s, keys::Skins);
   if (SkinsCounter == 0) SkinsCounter = 1;
-  DefinitionCounter = s.get(keys::Normals);
+  DefinitionCounter = createdLook(s, keys::Normals);
   if (DefinitionCounter == 0) DefinitionCounter = 1;
   showSkin();
   showDefinition();
@@ -132,9 +133,9 @@ CustomBodyMorph::CustomBodyMorph() {
 
 void CustomBodyMorph::Start() {
   auto& s = world().store();
-  setBlend(PlayerMesh, 5, s.get(keys::BodyFat));
-  setBlend(PlayerMesh, 6, s.get(keys::BodyMuscle));
-  setBlend(PlayerMesh, 7, s.get(keys::BodySlim));
+  setBlend(PlayerMesh, 5, createdLook(s, keys::BodyFat));
+  setBlend(PlayerMesh, 6, createdLook(s, keys::BodyMuscle));
+  setBlend(PlayerMesh, 7, createdLook(s, keys::BodySlim));
   showSliders();
 }
 
@@ -145,9 +146,9 @@ void CustomBodyMorph::showSliders() {
     const eng::Ref<eng::TextWidget>& label;
     float weight;
   };
-  for (const Row& r : {Row{FatScrollBar, FatText, s.get(keys::BodyFat)},
-                       Row{MuscleScrollBar, MuscleText, s.get(keys::BodyMuscle)},
-                       Row{SlimScrollBar, SlimText, s.get(keys::BodySlim)}}) {
+  for (const Row& r : {Row{FatScrollBar, FatText, createdLook(s, keys::BodyFat)},
+                       Row{MuscleScrollBar, MuscleText, createdLook(s, keys::BodyMuscle)},
+                       Row{SlimScrollBar, SlimText, createdLook(s, keys::BodySlim)}}) {
     if (r.slider) r.slider->setValue(r.weight / 100, false);
     showValue(r.label, eng::wholeText(r.weight));
   }
@@ -159,7 +160,7 @@ void CustomBodyMorph::FatSlider(float v) {
   auto& s = world().store();
   s.set(keys::BodyFat, w);
   setTexture(PlayerMesh, "Body", "_NormalMap",
-             normalPath(normalMapForFat(w, s.get(keys::Normals))));
+             normalPath(normalMapForFat(w, createdLook(s, keys::Normals))));
   showValue(FatText, eng::wholeText(w));
 }
 void CustomBodyMorph::MuscleSlider(float v) {
@@ -218,8 +219,8 @@ void HairBeardCustom::colourShown(const std::vector<eng::ObjectRef>& list, int s
 
 void HairBeardCustom::Start() {
   auto& s = world().store();
-  HairCounter = s.get(keys::HairStyle);
-  ColorSwitchInt = s.get(keys::HairColor);
+  HairCounter = createdLook(s, keys::HairStyle);
+  ColorSwitchInt = createdLook(s, keys::HairColor);
   ColorSwitchFunc();
   BeardCounter = s.get(keys::BeardStyle);
   ColorBeardSwitchInt = s.get(keys::BeardColor);
@@ -319,12 +320,12 @@ ClothesTattosCustom::ClothesTattosCustom() {
 
 void ClothesTattosCustom::Start() {
   auto& s = world().store();
-  TattosCounter = s.get(keys::Tattoos);
+  TattosCounter = createdLook(s, keys::Tattoos);
   setTexture(PlayerMesh, "Body", "_Overlay", "Cuts/MidCut0");
   setTexture(PlayerMesh, "Body", "_Overlay2", tattooPath(TattosCounter));
   showValue(TattooText, TattosCounter == 0 ? std::string("-") : ofMax(TattosCounter, 7));
-  if (s.get(keys::Cloth).empty()) s.set(keys::Cloth, "Cloth1");
-  showCloth(s.get(keys::Cloth));
+  if (createdLook(s, keys::Cloth).empty()) s.set(keys::Cloth, "Cloth1");
+  showCloth(createdLook(s, keys::Cloth));
   ClothList = ownedShorts(s);
   // The saved length shows on the preview; the label waits for the first press.
   if (PlayerMesh)

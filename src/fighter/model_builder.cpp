@@ -1,5 +1,6 @@
 #include "fighter/model_builder.h"
 
+#include "fighter/first_start.h"
 #include "fighter/look_keys.h"
 #include "fighter/roster_keys.h"
 #include "platform/core/log.h"
@@ -13,6 +14,7 @@ namespace fighter {
 namespace {
 
 constexpr int kFat = 5, kMuscle = 6, kSlim = 7;  // blend shapes of the standard body
+constexpr int kShortsLength = 8;
 constexpr int kBodyMaterial = 0, kShortsMaterial = 1;
 
 void colourFirstMaterial(const eng::ObjectRef& part, glm::vec4 colour) {
@@ -68,6 +70,11 @@ void Dresser::shape(float fat, float muscle, float slim) {
   }
 }
 
+void Dresser::shortsLength(float weight) {
+  for (size_t i = 0; i < model_.meshes.size(); ++i)
+    if (auto* r = model_.bodyMesh(int(i))) r->SetBlendShapeWeight(kShortsLength, weight);
+}
+
 void Dresser::hideHairAndBeard() {
   model_.showHair(0);
   model_.showBeard(0);
@@ -118,16 +125,20 @@ void CreatePrefabPlayer::createdFighter(FighterModel& m) {
   eng::SavedKeys& s = world().store();
   Dresser d(world(), m);
   d.mesh(0);
-  d.body("_Overlay2", tattooPath(s.get(keys::Tattoos)));
-  if (s.get(keys::Cloth).empty()) s.set(keys::Cloth, "Cloth1");
-  d.shorts(clothPath(s.get(keys::Cloth)));
-  d.body("_NormalMap", normalPath(builderNormalMap(s.get(keys::BodyFat), s.get(keys::Normals))));
-  d.body("_DiffuseBase", skinPath(s.get(keys::Skins)));
+  d.body("_Overlay2", tattooPath(createdLook(s, keys::Tattoos)));
+  if (createdLook(s, keys::Cloth).empty()) s.set(keys::Cloth, "Cloth1");
+  d.shorts(clothPath(createdLook(s, keys::Cloth)));
+  // The length chosen on the shorts page goes with the fighter wherever it is shown.
+  d.shortsLength(float(s.get(keys::ShortLength)));
+  d.body("_NormalMap", normalPath(builderNormalMap(createdLook(s, keys::BodyFat),
+                                                   createdLook(s, keys::Normals))));
+  d.body("_DiffuseBase", skinPath(createdLook(s, keys::Skins)));
   d.hideHairAndBeard();
   if (TrainingBool) return;
-  if (int style = s.get(keys::HairStyle); style != 0)
-    d.hair(style, colourOf(std::to_string(s.get(keys::HairColor))));
-  d.shape(s.get(keys::BodyFat), s.get(keys::BodyMuscle), s.get(keys::BodySlim));
+  if (int style = createdLook(s, keys::HairStyle); style != 0)
+    d.hair(style, colourOf(std::to_string(createdLook(s, keys::HairColor))));
+  d.shape(createdLook(s, keys::BodyFat), createdLook(s, keys::BodyMuscle),
+          createdLook(s, keys::BodySlim));
   if (int style = s.get(keys::BeardStyle); style != 0)
     d.beard(style, colourOf(std::to_string(s.get(keys::BeardColor))));
 }
@@ -140,6 +151,7 @@ void CreatePrefabPlayer::rosterFighter(FighterModel& m, bool opponent) {
   d.body("_Overlay2", tattooPath(0));
   d.body("_Overlay", tattooPath(0));
   d.shorts(clothPath(s.get(slot.Cloth())));
+  d.shortsLength(s.get(slot.ShortLength()));
   d.body("_NormalMap", normalPath(builderNormalMap(s.get(slot.Fat()), s.get(slot.Definition()))));
   d.body("_DiffuseBase", "Skins/" + s.get(slot.Skin()));
   glm::vec4 hair = colourOf(s.get(slot.HairColor()));  // looked up whether or not hair shows
@@ -171,11 +183,11 @@ void GenerateYourPlayer::Start() {
   eng::SavedKeys& s = world().store();
   Dresser d(world(), *Player1);
   d.mesh(0);
-  d.body("_Overlay2", tattooPath(s.get(keys::Tattoos)));
-  if (s.get(keys::Cloth).empty()) s.set(keys::Cloth, "MT71");
-  d.shorts(clothPath(s.get(keys::Cloth)));
-  d.body("_NormalMap", normalPath(s.get(keys::Normals)));
-  d.body("_DiffuseBase", skinPath(s.get(keys::Skins)));
+  d.body("_Overlay2", tattooPath(createdLook(s, keys::Tattoos)));
+  if (createdLook(s, keys::Cloth).empty()) s.set(keys::Cloth, "MT71");
+  d.shorts(clothPath(createdLook(s, keys::Cloth)));
+  d.body("_NormalMap", normalPath(createdLook(s, keys::Normals)));
+  d.body("_DiffuseBase", skinPath(createdLook(s, keys::Skins)));
   d.hideHairAndBeard();
   if (TrainingBool) return;
   auto lookUp = [&](int code) {
@@ -183,9 +195,11 @@ void GenerateYourPlayer::Start() {
     ColorSwitchFunc();
     return HairColorSetup;
   };
-  if (int style = s.get(keys::HairStyle); style != 0) d.hair(style, lookUp(s.get(keys::HairColor)));
-  eng::log::info("MY HAIR: {}", s.get(keys::HairColor));
-  d.shape(s.get(keys::BodyFat), s.get(keys::BodyMuscle), s.get(keys::BodySlim));
+  if (int style = createdLook(s, keys::HairStyle); style != 0)
+    d.hair(style, lookUp(createdLook(s, keys::HairColor)));
+  eng::log::info("MY HAIR: {}", createdLook(s, keys::HairColor));
+  d.shape(createdLook(s, keys::BodyFat), createdLook(s, keys::BodyMuscle),
+          createdLook(s, keys::BodySlim));
   if (int style = s.get(keys::BeardStyle); style != 0)
     d.beard(style, lookUp(s.get(keys::BeardColor)));
 }

@@ -39,6 +39,8 @@ class Dresser {
   int mesh(int index);
   // Fat, muscle and slim (blend shapes 5, 6, 7) of the standard body.
   void shape(float fat, float muscle, float slim);
+  // The shorts' length (blend shape 8, 0 short .. 100 long) on every body mesh.
+  void shortsLength(float weight);
   void hideHairAndBeard();
   // Shows a hair or beard style (none beyond the list) and colours it when it has a renderer.
   void hair(int style, glm::vec4 colour);

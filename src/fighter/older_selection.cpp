@@ -10,6 +10,7 @@
 #include "fighter/roster_keys.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
+#include "platform/resources/resources.h"
 #include "platform/core/number_text.h"
 #include "platform/core/random.h"
 #include "platform/ui/widgets.h"
@@ -115,6 +116,14 @@ void OlderSelectionPanels::fillTexts(int panel, int position) {
   put(one ? Player1CountryTxt : Player2CountryTxt, at(PlayerCountrys, position));
   put(one ? Player1NameTxt : Player2NameTxt, at(PlayerNames, position));
   put(one ? Player1AgeTxt : Player2AgeTxt, "年龄: " + at(PlayerAge, position));
+  showFlag(one ? Player1Flag : Player2Flag, at(PlayerCountrys, position));
+}
+
+void OlderSelectionPanels::showFlag(const eng::Ref<eng::ImageWidget>& flag,
+                                    const std::string& country) {
+  if (!flag) return;
+  flag->sprite = world().resources().image("Flags/" + country);
+  flag->object().setActive(flag->sprite != nullptr);
 }
 
 void OlderSelectionPanels::showTemplate(int panel, int position) { fillTexts(panel, position); }
@@ -161,6 +170,7 @@ void PlayerPrefabSelection::showCreatedFighter() {
   put(TotalStrengthPlayer1TxT, eng::wholeText(HealthPlayer1 + PowerPlayer1 + DefensePlayer1 +
                                               StaminaPlayer1 + SpeedPlayer1));
   put(Player1CountryTxt, s.get(keys::CountryName));
+  showFlag(Player1Flag, s.get(keys::CountryName));
   put(Player1NameTxt, s.get(keys::PlayerName) + " " + s.get(keys::PlayerSurName));
   put(Player1AgeTxt, "年龄: " + s.get(keys::PlayerAge));
   if (builder) builder->CreatePlayerFunc(count(), true, s.get(keys::PlayerName));
@@ -377,6 +387,9 @@ void TournamentSelection::Start() {
   s.set(keys::PanelPlayer2, 1);
   eng::log::info("Player1 0");
   eng::log::info("Player2 1");
+  // The two panels open on templates 0 and 1 in full, not on their totals alone.
+  fillTexts(1, 0);
+  fillTexts(2, 1);
   put(TotalStrengthPlayer1TxT, at(TotalStrengthPlayer, 0));
   put(TotalStrengthPlayer2TxT, at(TotalStrengthPlayer, 1));
 }

@@ -13,7 +13,8 @@
 
 namespace eng {
 class TextWidget;
-}
+class ImageWidget;
+}  // namespace eng
 
 namespace fighter {
 
@@ -39,6 +40,7 @@ class OlderSelectionPanels : public eng::Behaviour, public TemplateTexts {
       ViewPlayer2Life, ViewPlayer1Power, ViewPlayer2Power, ViewPlayer1Defense, ViewPlayer2Defense,
       ViewPlayer1Stamina, ViewPlayer2Stamina, Player1CountryTxt, Player2CountryTxt, Player1NameTxt,
       Player2NameTxt, Player1AgeTxt, Player2AgeTxt, ViewPlayer1SpeedTxt, ViewPlayer2SpeedTxt;
+  eng::Ref<eng::ImageWidget> Player1Flag, Player2Flag;  // the panels' flags, by country
   int StartPlayer1ID = 0, StartPlayer2ID = 0;
   eng::ObjectRef CurrentPlayer1GO, CurrentPlayer2GO, Player1Pos, Player2Pos;
   eng::ObjectRef UnlockSymbolPlayer1, UnlockSymbolPlayer2;
@@ -61,6 +63,7 @@ class OlderSelectionPanels : public eng::Behaviour, public TemplateTexts {
   virtual void showCreatedFighter() {}
   virtual void afterStep(int panel, int position);
   void fillTexts(int panel, int position);
+  void showFlag(const eng::Ref<eng::ImageWidget>& flag, const std::string& country);
   void hideLocks(int panel);
   void showLock(int panel, int position);
 };

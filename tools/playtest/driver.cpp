@@ -122,6 +122,39 @@ std::optional<std::string> Driver::shot(const std::string& file) {
   return std::nullopt;
 }
 
+void Driver::mouseGesture(glm::vec2 from, glm::vec2 to, int frames, int button) {
+  auto& in = world_->input();
+  in.mouseMove(from);
+  if (button) {
+    in.mouseDown(button, from);
+    steps(1);
+  }
+  for (int i = 1; i <= frames; ++i) {
+    in.mouseMove(from + (to - from) * (float(i) / frames));
+    steps(1);
+  }
+  pointer_ = to;
+  if (button) {
+    in.mouseUp(button, to);
+    steps(2);
+  }
+}
+
+eng::Button* Driver::pressable(const std::string& name, std::string& why) {
+  auto named = [&](eng::Button* b) {
+    bool hit = b->object().name() == name;
+    for (auto& bind : b->bindings()) hit = hit || bind.operation == name;
+    return hit;
+  };
+  for (auto* b : eng::pressableButtons(*world_))
+    if (named(b)) return b;
+  bool exists = false;
+  for (auto* b : world_->findAll<eng::Button>()) exists = exists || named(b);
+  why = exists ? "every button \"" + name + "\" is hidden, disabled or covered"
+               : "no button \"" + name + "\"";
+  return nullptr;
+}
+
 std::string Driver::valueText(const std::string& key) const {
   for (auto& [k, v] : world_->store().all())
     if (k == key) {
@@ -174,23 +207,12 @@ void Driver::addCommands() {
   };
   c["press"] = [this](const Args& a) -> R {
     if (a.size() < 2) return "press NAME";
-    std::string name = a[1];
-    bool exists = false;
-    for (auto* b : world_->findAll<eng::Button>()) {
-      bool named = b->object().name() == name;
-      for (auto& bind : b->bindings()) named = named || bind.operation == name;
-      exists = exists || named;
-    }
-    for (auto* b : eng::pressableButtons(*world_)) {
-      bool named = b->object().name() == name;
-      for (auto& bind : b->bindings()) named = named || bind.operation == name;
-      if (!named) continue;
-      if (!eng::pressButton(*world_, b)) return "cannot press " + name;
-      steps(3);
-      return std::nullopt;
-    }
-    return exists ? "every button \"" + name + "\" is hidden, disabled or covered"
-                  : "no button \"" + name + "\"";
+    std::string why;
+    eng::Button* b = pressable(a[1], why);
+    if (!b) return why;
+    if (!eng::pressButton(*world_, b)) return "cannot press " + a[1];
+    steps(3);
+    return std::nullopt;
   };
   c["tap"] = [this](const Args& a) -> R {
     if (a.size() != 3) return "tap X Y";
@@ -217,6 +239,48 @@ void Driver::addCommands() {
     for (size_t i = 0; i < ids.size(); ++i)
       in.fingerUp(ids[i], {options_.width * (0.45f + 0.08f * i), options_.height * 0.55f});
     steps(2);
+    return std::nullopt;
+  };
+  c["mouse"] = [this](const Args& a) -> R {
+    if (a.size() != 3) return "mouse X Y";
+    glm::vec2 p = pixel(a[1], a[2]);
+    mouseGesture(pointer_, p, 1, 0);
+    return std::nullopt;
+  };
+  c["click"] = [this](const Args& a) -> R {
+    glm::vec2 p;
+    if (a.size() == 3) {
+      p = pixel(a[1], a[2]);
+    } else if (a.size() == 2) {
+      std::string why;
+      eng::Button* b = pressable(a[1], why);
+      if (!b) return why;
+      const glm::vec4 r = b->rect().screenRect();
+      p = {r.x + r.z / 2, r.y + r.w / 2};
+    } else {
+      return "click X Y | click BUTTON";
+    }
+    mouseGesture(pointer_, p, 1, 0);
+    mouseGesture(p, p, 0, 1);
+    return std::nullopt;
+  };
+  c["drag"] = [this](const Args& a) -> R {
+    if (a.size() != 5 && a.size() != 6) return "drag X1 Y1 X2 Y2 [SECONDS]";
+    int frames = 8;
+    if (a.size() == 6) {
+      auto s = number(a[5]);
+      if (!s || *s < 0) return "drag X1 Y1 X2 Y2 [SECONDS]";
+      frames = std::max(1, framesFor(*s));
+    }
+    glm::vec2 from = pixel(a[1], a[2]);
+    mouseGesture(pointer_, from, 1, 0);
+    mouseGesture(from, pixel(a[3], a[4]), frames, 1);
+    return std::nullopt;
+  };
+  c["mousehold"] = [this](const Args& a) -> R {
+    auto s = a.size() == 3 ? number(a[2]) : std::nullopt;
+    if (!s || *s < 0 || (a[1] != "left" && a[1] != "right")) return "mousehold left|right SECONDS";
+    mouseGesture(pointer_, pointer_, std::max(1, framesFor(*s)), a[1] == "left" ? 1 : 3);
     return std::nullopt;
   };
   c["key"] = [this](const Args& a) -> R {
@@ -301,10 +365,48 @@ void Driver::addCommands() {
     }
     return std::nullopt;
   };
+  c["help"] = [this](const Args&) -> R {
+    out_ << commandHelp();
+    return std::nullopt;
+  };
   c["shot"] = [this](const Args& a) -> R {
     if (a.size() != 2) return "shot FILE";
     return shot(a[1]);
   };
+}
+
+std::string commandHelp() {
+  static const char* const kLines[][2] = {
+      {"open SCENE", "loads a scene and runs its first frame"},
+      {"scene", "prints the current scene's name"},
+      {"wait S", "runs S seconds (60 frames each, whatever the time scale)"},
+      {"until scene|shown|text WHAT S", "runs until it holds; fails after S seconds"},
+      {"press NAME", "a touch on the first pressable button of that object or operation name"},
+      {"tap X Y", "a one-finger tap"},
+      {"swipe X1 Y1 X2 Y2", "a one-finger swipe"},
+      {"hold FINGERS S", "fingers held in the middle of the screen for S seconds"},
+      {"mouse X Y", "moves the mouse pointer there, no button held"},
+      {"click X Y | click NAME", "a left click there, or on the middle of a pressable button"},
+      {"drag X1 Y1 X2 Y2 [S]", "the left button held from one point to the other (8 frames)"},
+      {"mousehold left|right S", "a mouse button held at the pointer for S seconds"},
+      {"key NAME [S]", "a key pressed (and held S seconds)"},
+      {"type TEXT", "typed text, as a keyboard or input method gives it"},
+      {"set int|float|text KEY VALUE", "writes a saved key"},
+      {"get KEY", "prints a saved key (0 when unset)"},
+      {"expect KEY VALUE", "fails unless the saved key reads so"},
+      {"buttons", "one line per pressable button: its name, then its operations"},
+      {"texts", "one line per visible text"},
+      {"bot off|novice|skilled", "plays the user's fighter through touches and buttons"},
+      {"monkey S", "random presses and gestures for S seconds"},
+      {"shot FILE", "draws the frame offscreen into a PNG"},
+      {"help", "this list"},
+  };
+  std::string out = "Commands (positions are fractions of the screen from the bottom left):\n";
+  for (auto& l : kLines) {
+    std::string form = l[0];
+    out += "  " + form + std::string(form.size() < 32 ? 32 - form.size() : 1, ' ') + l[1] + "\n";
+  }
+  return out;
 }
 
 std::optional<std::string> Driver::run(const std::string& rawLine) {

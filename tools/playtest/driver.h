@@ -19,6 +19,7 @@
 namespace eng {
 class World;
 class Renderer;
+class Button;
 }  // namespace eng
 
 namespace playtest {
@@ -52,6 +53,11 @@ class Driver {
                                         const std::string& what);
   std::optional<std::string> shot(const std::string& file);
   void gesture(glm::vec2 from, glm::vec2 to, int frames);
+  // The mouse, through the same calls the window makes for SDL's mouse events: the pointer
+  // travels to `to` in `frames` steps with `button` held (0: none), pressed at the start.
+  void mouseGesture(glm::vec2 from, glm::vec2 to, int frames, int button);
+  // The first shown, usable and uncovered button whose object or bound operation is `name`.
+  eng::Button* pressable(const std::string& name, std::string& why);
   std::string valueText(const std::string& key) const;  // a saved key as `get` prints it
 
   eng::GameSetup setup_;
@@ -64,7 +70,11 @@ class Driver {
   std::function<void(eng::World&)> bot_;
   eng::Random random_;
   int64_t nextFinger_ = 100;
+  glm::vec2 pointer_{0};  // where the mouse is, pixels
 };
+
+// One line per command: its form and what it does, as `--help` and `help` print them.
+std::string commandHelp();
 
 // Reads and runs a script; answers go to `out`. Returns the exit status (1 on failure).
 int runScript(Driver& driver, std::istream& in, std::ostream& err);

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "seed of the game's generator");
   cli.add_option("--size", size, "screen size, WxH");
   cli.add_option("script", script, "script file, or - for standard input")->required();
+  cli.footer(playtest::commandHelp());
   CLI11_PARSE(cli, argc, argv);
 
   playtest::DriverOptions options;

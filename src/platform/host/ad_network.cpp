@@ -3,19 +3,51 @@
 namespace eng {
 
 namespace {
-// No ad network on this platform: nothing is fetched and no video is ever ready.
-class NoAdNetwork : public AdNetwork {
+RewardedScreen*& currentScreen() {
+  static RewardedScreen* s = nullptr;
+  return s;
+}
+
+// The desktop's network: no outside ad service, so its rewarded video is the game's own reel,
+// played by whichever scene offers a screen. A started network always has one "fetched".
+class LocalAdNetwork : public AdNetwork {
  public:
-  void start(const std::string&) override {}
-  void fetchRewarded() override {}
-  bool rewardedAvailable() const override { return false; }
-  void showRewarded() override {}
-  void setRewardedListener(Listener) override {}
-  void setInterstitialListener(Listener) override {}
+  void start(const std::string& publisherId) override {
+    if (!publisherId.empty()) state_->started = true;
+  }
+  void fetchRewarded() override {
+    if (state_->started) state_->fetched = true;
+  }
+  bool rewardedAvailable() const override {
+    return state_->started && state_->fetched && !state_->playing && currentScreen();
+  }
+  void showRewarded() override {
+    if (!rewardedAvailable()) return;
+    state_->playing = true;
+    state_->fetched = false;
+    // The network may be replaced while the reel plays: the end then reaches nobody.
+    std::weak_ptr<State> weak = state_;
+    currentScreen()->play([weak](bool watched) {
+      auto s = weak.lock();
+      if (!s) return;
+      s->playing = false;
+      s->fetched = true;  // the reel is local: the next one is ready at once
+      if (s->rewarded) s->rewarded(watched ? kRewardedComplete : kRewardedIncomplete, "local");
+    });
+  }
+  void setRewardedListener(Listener listener) override { state_->rewarded = std::move(listener); }
+  void setInterstitialListener(Listener) override {}  // this network shows no interstitials
+
+ private:
+  struct State {
+    bool started = false, fetched = false, playing = false;
+    Listener rewarded;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 std::unique_ptr<AdNetwork>& slot() {
-  static std::unique_ptr<AdNetwork> s = std::make_unique<NoAdNetwork>();
+  static std::unique_ptr<AdNetwork> s = std::make_unique<LocalAdNetwork>();
   return s;
 }
 }  // namespace
@@ -23,7 +55,13 @@ std::unique_ptr<AdNetwork>& slot() {
 AdNetwork& adNetwork() { return *slot(); }
 
 void installAdNetwork(std::unique_ptr<AdNetwork> network) {
-  slot() = network ? std::move(network) : std::make_unique<NoAdNetwork>();
+  slot() = network ? std::move(network) : std::make_unique<LocalAdNetwork>();
+}
+
+void offerRewardedScreen(RewardedScreen* screen) { currentScreen() = screen; }
+
+void withdrawRewardedScreen(RewardedScreen* screen) {
+  if (currentScreen() == screen) currentScreen() = nullptr;
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 // The ad network's rewarded videos as the game sees them: start the network with the
 // publisher id, fetch a video, show it when one is ready, and hear how it ended through one
-// display listener. The desktop has no ad network: its stand-in never has a video ready, and
-// a test installs its own network to play a video to its end.
+// display listener. On the desktop the network is the game's own: its rewarded video is a
+// short reel that the running scene plays full-screen (a RewardedScreen), ready whenever the
+// network was started with a publisher id and a scene offers a screen. A test may install
+// its own network instead.
 #pragma once
 #include <functional>
 #include <memory>
@@ -28,9 +30,22 @@ class AdNetwork {
   virtual void setInterstitialListener(Listener listener) = 0;
 };
 
-// The network in use: the desktop's stand-in unless one was installed.
+// The network in use: the desktop's own unless one was installed.
 AdNetwork& adNetwork();
-// Installs a network (null puts the stand-in back). From the game thread.
+// Installs a network (null puts the desktop's own back, not started). From the game thread.
 void installAdNetwork(std::unique_ptr<AdNetwork> network);
+
+// Where the desktop network plays its video: a scene object that can show the reel.
+class RewardedScreen {
+ public:
+  virtual ~RewardedScreen() = default;
+  // Plays the reel once; calls `ended(true)` when it ran to its end and `ended(false)` when
+  // the player closed it early (or its scene went first). Called again only after it ended.
+  virtual void play(std::function<void(bool watched)> ended) = 0;
+};
+// A scene offers its screen while it stands and withdraws it before it goes; the last offer
+// wins, and withdrawing a screen that is not the current one does nothing.
+void offerRewardedScreen(RewardedScreen* screen);
+void withdrawRewardedScreen(RewardedScreen* screen);
 
 }  // namespace eng

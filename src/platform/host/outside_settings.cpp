@@ -16,6 +16,12 @@ const char* const kNames[] = {
     "FacebookAppId",       "AdPublisherId",        "TranslationHost",      "TranslationRegion",
     "TranslationSecretId", "TranslationSecretKey", "LinksStoreUrl",
 };
+// The values that the desktop build supplies itself when a setting is not given at all. The
+// ad network is the desktop's own (its video is a reel of the game's pictures), so it needs
+// no outside id; a setting given empty still switches it off.
+const std::map<std::string, std::string, std::less<>> kDesktopValues = {
+    {"AdPublisherId", "desktop-reel"},
+};
 std::map<std::string, std::string, std::less<>>& table() {
   static std::map<std::string, std::string, std::less<>> t;
   return t;
@@ -24,8 +30,9 @@ std::map<std::string, std::string, std::less<>>& table() {
 
 const std::string& outsideSetting(std::string_view name) {
   static const std::string kEmpty;
-  auto it = table().find(name);
-  return it == table().end() ? kEmpty : it->second;
+  if (auto it = table().find(name); it != table().end()) return it->second;
+  auto d = kDesktopValues.find(name);
+  return d == kDesktopValues.end() ? kEmpty : d->second;
 }
 
 void setOutsideSetting(std::string_view name, std::string value) {

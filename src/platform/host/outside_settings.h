@@ -1,6 +1,7 @@
 // Outside settings (server and page addresses, ids, secrets): the host fills them from
-// environment variables of the same names at start; empty by default. With one unset nothing
-// is sent or opened, and panels that lead only there stay hidden.
+// environment variables of the same names at start; empty by default, except the few that the
+// desktop supplies itself (the id of its own ad network). With one empty nothing is sent or
+// opened, and panels that lead only there stay hidden.
 #pragma once
 #include <string>
 #include <string_view>

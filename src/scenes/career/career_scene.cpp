@@ -198,10 +198,10 @@ void buildRow(eng::Object& page, const fighter::FighterRecord& opponent, int s, 
   land.align = eng::TextWidget::Align::Left;
   land.wrap = false;
   if (next) {
-    auto& tag = kit::text(o, "Next", at(1, 0.5f, -18, 8, 70, 30, 1, 0.5f),
+    auto& tag = kit::text(o, "Next", at(1, 0.5f, -30, 8, 80, 30, 1, 0.5f),
                           {"Next fight", "career.next"}, 22, ink);
     tag.align = eng::TextWidget::Align::Right;
-    auto& cap = kit::text(o, "NextCaption", at(1, 0.5f, -18, -16, 84, 18, 1, 0.5f),
+    auto& cap = kit::text(o, "NextCaption", at(1, 0.5f, -30, -16, 84, 18, 1, 0.5f),
                           {"NEXT FIGHT", ""}, 13, dim, "display");
     cap.align = eng::TextWidget::Align::Right;
   } else {
@@ -231,6 +231,10 @@ void buildPages(eng::Object& root, const fighter::Roster& roster, career::Career
                              ""},
                             18, theme::kTextDim, "display");
     (void)range;
+    // A dark plate under the rows: the names stay readable over the bright ring behind.
+    auto& plate = kit::image(page, "Plate", at(0.5f, 1, 0, -66, kMapWidth + 16, 386, 0.5f, 1),
+                             {0, 0, 0, 0.55f});
+    plate.slant = theme::kSlant;
     for (int i = 0; i < career::kStagesPerBlock; ++i) {
       int s = first + i;
       if (size_t(s) >= roster.career.size()) break;

@@ -33,14 +33,17 @@ void wireChallenge(career::ChallangeInGame& challenge, eng::World& w, eng::Objec
     for (int t = 0; t < 4; ++t) holder.pool(t) = pools[size_t(t)];
     (hardCore ? challenge.HardCoreChallangeGO : challenge.StandUpChallangeGO) = &holder;
   }
-  auto& border =
-      kit::panel(canvas, "ChallangeBorder", at(0.5f, 1, 0, -16, 230, 70, 0.5f, 1), false);
+  // On a canvas of its own just beneath the fight's: the results board covers it.
+  const auto* hud = canvas.get<eng::Canvas>();
+  auto& under = kit::canvas(w, "ChallengeCanvas", hud ? hud->sortOrder - 1 : -1);
+  auto& border = kit::panel(under, "ChallangeBorder", at(0.5f, 1, 0, -16, 230, 70, 0.5f, 1), false);
   kit::text(border.object(), "Label", at(0.5f, 1, 0, -6, 210, 24, 0.5f, 1),
             {"Opponent", "challenge.opponent"}, 20, theme::kTextDim);
-  auto& stage = kit::text(border.object(), "StageText", at(0.5f, 0, -22, 6, 60, 40, 0.5f, 0),
-                          {"1", ""}, 38, theme::kGold, "display");
+  // The number ends where "/ 10" begins, so two digits never run into it.
+  auto& stage = kit::text(border.object(), "StageText", at(0.5f, 0, -6, 6, 56, 40, 1, 0), {"1", ""},
+                          38, theme::kGold, "display");
   stage.align = eng::TextWidget::Align::Right;
-  auto& of = kit::text(border.object(), "Of", at(0.5f, 0, 24, 6, 60, 40, 0.5f, 0), {"/ 10", ""}, 28,
+  auto& of = kit::text(border.object(), "Of", at(0.5f, 0, 0, 6, 64, 40, 0, 0), {"/ 10", ""}, 28,
                        theme::kTextDim, "display");
   of.align = eng::TextWidget::Align::Left;
   border.object().setActive(false);

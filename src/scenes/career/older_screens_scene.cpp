@@ -85,6 +85,7 @@ void wirePanels(fighter::OlderSelectionPanels& s, const Panels& p, bool withBlue
   s.ViewPlayer1Stamina = p.red.values[3];
   s.ViewPlayer1SpeedTxt = p.red.values[4];
   s.Player1CountryTxt = p.red.country;
+  s.Player1Flag = p.red.flag;
   s.Player1NameTxt = p.red.name;
   s.Player1AgeTxt = p.red.age;
   if (!withBlue) return;
@@ -95,6 +96,7 @@ void wirePanels(fighter::OlderSelectionPanels& s, const Panels& p, bool withBlue
   s.ViewPlayer2Stamina = p.blue.values[3];
   s.ViewPlayer2SpeedTxt = p.blue.values[4];
   s.Player2CountryTxt = p.blue.country;
+  s.Player2Flag = p.blue.flag;
   s.Player2NameTxt = p.blue.name;
   s.Player2AgeTxt = p.blue.age;
 }
@@ -176,7 +178,7 @@ void buildPrefabSelection(eng::World& w, bool tournament) {
   noFlag(p.red);
   if (!tournament) noFlag(p.blue);
   wirePanels(sel, p, !tournament);
-  auto c1 = kit::wrapChooser(root, "Player1Chooser", at(0, 1, theme::kMargin, -580, 330, 64, 0, 1),
+  auto c1 = kit::wrapChooser(root, "Player1Chooser", at(0, 1, theme::kMargin, -554, 330, 64, 0, 1),
                              &sel, "Player1SwapLeft", "Player1SwapRight");
   kit::text(*c1.root, "Label", at(0.5f, 0.5f, 0, 0, 170, 44), {"Red corner", "select.red"}, 24,
             theme::kRed, "display");
@@ -184,7 +186,7 @@ void buildPrefabSelection(eng::World& w, bool tournament) {
   sel.RightBtnGO = &c1.right->object();
   if (!tournament) {
     auto c2 =
-        kit::wrapChooser(root, "Player2Chooser", at(1, 1, -theme::kMargin, -580, 330, 64, 1, 1),
+        kit::wrapChooser(root, "Player2Chooser", at(1, 1, -theme::kMargin, -554, 330, 64, 1, 1),
                          &sel, "Player2SwapLeft", "Player2SwapRight");
     kit::text(*c2.root, "Label", at(0.5f, 0.5f, 0, 0, 170, 44), {"Blue corner", "select.blue"}, 24,
               theme::kBlue, "display");
@@ -262,11 +264,11 @@ void buildTournamentSelection(eng::World& w) {
     auto& copy = w.instantiate(sel.PlayerPrefabs[size_t(i)], mark.position(), mark.rotation());
     (i == 0 ? sel.CurrentPlayer1GO : sel.CurrentPlayer2GO) = &copy;
   }
-  auto c1 = kit::wrapChooser(root, "Player1Chooser", at(0, 1, theme::kMargin, -580, 330, 64, 0, 1),
+  auto c1 = kit::wrapChooser(root, "Player1Chooser", at(0, 1, theme::kMargin, -554, 330, 64, 0, 1),
                              &sel, "Player1SwapLeft", "Player1SwapRight");
   kit::text(*c1.root, "Label", at(0.5f, 0.5f, 0, 0, 170, 44), {"Red corner", "select.red"}, 24,
             theme::kRed, "display");
-  auto c2 = kit::wrapChooser(root, "Player2Chooser", at(1, 1, -theme::kMargin, -580, 330, 64, 1, 1),
+  auto c2 = kit::wrapChooser(root, "Player2Chooser", at(1, 1, -theme::kMargin, -554, 330, 64, 1, 1),
                              &sel, "Player2SwapLeft", "Player2SwapRight");
   kit::text(*c2.root, "Label", at(0.5f, 0.5f, 0, 0, 170, 44), {"Blue corner", "select.blue"}, 24,
             theme::kBlue, "display");

@@ -4,6 +4,7 @@
 #include "career/options.h"
 #include "career/small_behaviours.h"
 #include "fighter/attributes.h"
+#include "fighter/boost_keys.h"
 #include "fighter/boosts.h"
 #include "fighter/model_builder.h"
 #include "fighter/text_lookup.h"
@@ -330,7 +331,20 @@ void buildBoostPanel(eng::Object& root, eng::Object& logic, eng::Button& open) {
   auto& shop = buildShop(root, logic);
   auto& openShop = kit::button(panel, "OpenShop", at(1, 0, -40, 28, 260, 64, 1, 0),
                                {"Point shop", "shop.title"}, kit::Style::Blue);
-  openShop.onClick([&shop] { shop.setActive(true); });
+  auto* shopBehaviour = logic.get<fighter::BoostPerksShop>();
+  openShop.onClick([&shop, shopBehaviour] {
+    shopBehaviour->Refresh();
+    shop.setActive(true);
+  });
+  // What was bought shows on the screens beneath once the shop closes: the pools here, and
+  // the free training points of the attribute screen (a full recompute, as when it opens).
+  auto& shopClose = *shop.findChild("Box")->findChild("ShopClose")->get<eng::Button>();
+  shopClose.onClick([&boosts, &logic] {
+    auto& s = logic.world().store();
+    if (boosts.TotalPerks) boosts.TotalPerks->text = std::to_string(s.get(keys::Perks));
+    if (boosts.TotalBoost) boosts.TotalBoost->text = std::to_string(s.get(keys::BoostPool));
+    if (auto* attrs = logic.get<fighter::AttributesScript>()) attrs->ShowNEWLife();
+  });
   auto& close =
       kit::button(panel, "BoostClose", at(0, 0, 40, 28, 180, 64, 0, 0), {"Close", "common.close"});
   close.onClick(&boosts, "HidePerks");

@@ -138,7 +138,8 @@ void build(eng::World& w) {
       auto& lock =
           kit::image(b.object(), "Lock", at(0.5f, 0.5f, 0, 0, kCardW, kCardH), {0, 0, 0, 0.62f});
       lock.slant = theme::kSlant;
-      kit::text(lock.object(), "Icon", at(0.5f, 0.5f, 0, 0, 60, 60), {kit::icon::kLock, ""}, 40,
+      // In the corner, clear of the name and its caption.
+      kit::text(lock.object(), "Icon", at(1, 1, -34, -30, 44, 44), {kit::icon::kLock, ""}, 30,
                 theme::kTextDim, "icons");
       lock.object().setActive(false);  // the tier checks show it where it belongs
       skill.LockGO = &lock.object();

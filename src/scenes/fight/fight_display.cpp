@@ -150,10 +150,19 @@ FightDisplay buildFightDisplay(eng::World& w) {
                        {"3:00", ""}, 44, theme::kText, "display");
   d.round = &kit::text(clockPlate.object(), "RoundsText", at(0.5f, 0, 0, 4, 140, 18, 0.5f, 0),
                        {"回合: 1", ""}, 16, theme::kGold);
-  d.pause = &kit::iconButton(top, "PauseButton", at(0.5f, 1, -38, -96, 64, 64, 0.5f, 1),
-                             kPauseGlyph, "Pause");
-  d.options = &kit::iconButton(top, "OptionsButton", at(0.5f, 1, 38, -96, 64, 64, 0.5f, 1),
+
+  // Pause and the camera option stay within reach through the whole fight, the opening shots
+  // and the endings included, so they are not part of the frame that those hide: under the
+  // clock while the frame shows, in the top right corner while the cameras have the screen.
+  auto& menu = kit::node(root, "MenuButtons", at(0.5f, 1, 0, -96, 140, 64, 0.5f, 1));
+  d.pause =
+      &kit::iconButton(menu, "PauseButton", at(0.5f, 0.5f, -38, 0, 64, 64), kPauseGlyph, "Pause");
+  d.options = &kit::iconButton(menu, "OptionsButton", at(0.5f, 0.5f, 38, 0, 64, 64),
                                kit::icon::kGear, "Camera");
+  auto& dock = menu.add<MenuDock>();
+  dock.frame = &top;
+  dock.underClock = {0.5f, 1, 0, -96, 140, 64, 0.5f, 1};
+  dock.corner = {1, 1, -theme::kMargin, -theme::kMargin, 140, 64, 1, 1};
 
   // Bottom left: the hard kicks; bottom right: the specials. Both stay inside the corner zones
   // that the touch controls keep out of their gestures (328 x 320 and 328 x 205 at 1280 x 720).
@@ -170,8 +179,9 @@ FightDisplay buildFightDisplay(eng::World& w) {
     d.comboButtons[static_cast<std::size_t>(i)] = &b.object();
     b.object().setActive(false);
   }
-  // The combo gauge: a gold plate that grows to fill its frame as landed hits add up.
-  auto& comboFrame = kit::image(combo, "ComboFrame", at(0, 0, 164, 164, 112, 112, 0.5f, 0.5f),
+  // The combo gauge: a gold plate that grows to fill its frame as landed hits add up. It sits
+  // in the free corner of the three kick buttons, clear of each.
+  auto& comboFrame = kit::image(combo, "ComboFrame", at(0, 0, 215, 205, 112, 112, 0.5f, 0.5f),
                                 {0.02f, 0.02f, 0.03f, 0.7f});
   comboFrame.slant = 10;
   auto& comboRing =

@@ -71,7 +71,26 @@ void HoldPause::Update() {
 
 void ConfettiOnShow::OnEnable() { arena::startConfetti(world(), seconds); }
 
+// ---- the pause and camera buttons
+
+void MenuDock::Update() {
+  auto* rect = object().get<eng::RectTransform>();
+  if (!rect) return;
+  const Spot& s = frame && frame->activeInHierarchy() ? underClock : corner;
+  rect->anchorMin = rect->anchorMax = {s.anchorX, s.anchorY};
+  rect->pivot = {s.pivotX, s.pivotY};
+  rect->anchoredPosition = {s.x, s.y};
+  rect->sizeDelta = {s.width, s.height};
+}
+
 // ---- the ring card
+
+void HoldUpCard::OnEnable() {
+  if (!animator) return;
+  // Halfway through "HandsUp" both fists are at the top of their reach, by the card's sides.
+  animator->Play("HandsUp", 0, 0.5f);
+  animator->speed = 0;
+}
 
 namespace {
 std::shared_ptr<eng::Model> cardModel() {

@@ -6,8 +6,9 @@
 #include "platform/scene/world.h"
 
 namespace eng {
+class Animator;
 class ImageWidget;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -40,6 +41,29 @@ class ConfettiOnShow : public eng::Behaviour {
 class HoldPause : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(HoldPause)
+  void Update() override;
+};
+
+// On the ring-card carrier: each time she is shown she holds the card up in both hands, and
+// keeps the pose for as long as she stays (her animator stands still on the raised arms).
+class HoldUpCard : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(HoldUpCard)
+  eng::Ref<eng::Animator> animator;
+  void OnEnable() override;
+};
+
+// On the pause and camera buttons: they sit where `underClock` says while `frame` (the top of
+// the fight display) shows, and where `corner` says while it is hidden (the opening shots, the
+// knock-out replay, the celebrations), out of the way of the pictures.
+class MenuDock : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(MenuDock)
+  struct Spot {
+    float anchorX, anchorY, x, y, width, height, pivotX, pivotY;
+  };
+  eng::ObjectRef frame;
+  Spot underClock{}, corner{};
   void Update() override;
 };
 

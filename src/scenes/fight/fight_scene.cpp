@@ -183,11 +183,14 @@ Side buildSide(eng::World& w, bool player1, const fight::FightTuning& t) {
     ai.setEnabled(false);
     ai.InputScriptPlayer2 = s.in;
   }
-  // The camera of this fighter's knock-down: low, close, turning slowly round him.
+  // The camera of this fighter's knock-down: low, from the side of the pair, turning slowly
+  // round behind the fallen one, with the one left standing whole in the picture too (wireSides
+  // adds him to the focus).
   auto& ko = camera(w, player1 ? "Player1KoCam" : "Player2KoCam", 42, false);
-  auto& koShot = shot(ko, {{2.1f, 0.55f, 1.2f}, {1.3f, 0.9f, 2.2f}}, 8, {0, 0.35f, 0});
+  auto& koShot = shot(ko, {{3.5f, 0.85f, 0.45f}, {3.0f, 1.2f, -1.6f}}, 8, {0, 0.85f, 0});
   koShot.focusA = &o;
   koShot.followFacing = true;
+  koShot.focusShift = {0, 0, -0.8f};
   s.koCam = &ko;
   return s;
 }
@@ -201,6 +204,9 @@ void wireSides(Side& a, Side& b) {
     s->health->Player1GO = a.o;
     s->health->Player2GO = b.o;
   }
+  for (auto [fallen, standing] : {std::pair{&a, &b}, std::pair{&b, &a}})
+    if (auto* ko = fallen->koCam ? fallen->koCam->get<fight::CameraShot>() : nullptr)
+      ko->focusB = standing->o;
   // Effects of a fighter's blows appear on the other one.
   for (auto [attacker, struck] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
     attacker->in->LeftHitDrops = struck->drops[0];
@@ -298,9 +304,11 @@ int currentArena(eng::World& w) {
 }
 
 void buildFight(eng::World& w) {
+  const int arenaKind = currentArena(w);
+  // The arena's models load on the resource workers while the rest builds.
+  for (const std::string& m : arena::arenaModels(arenaKind)) w.resources().prefetchModel(m);
   const fight::FightTuning tuning = fight::loadFightTuning(w.resources());
   auto& store = w.store();
-  const int arenaKind = currentArena(w);
   eng::Object& arenaRoot = arena::buildArena(w, arenaKind);
   eng::Object* coach = arenaRoot.findChild("Coach");
   eng::Object* carrierMark = arenaRoot.findChild("RingCardCarrier");
@@ -365,8 +373,8 @@ void buildFight(eng::World& w) {
 
   // The ring-card carrier: in the middle of the ring during the break, the card over her head.
   auto& carrierModel = fighter::buildFighterModel(w, "WomanGO", nullptr, "Fan");
-  if (auto* a = carrierModel.animator.get()) a->Play("HandsUp");
   eng::Object& carrier = carrierModel.object();
+  carrier.add<HoldUpCard>().animator = carrierModel.animator.get();
   carrier.setPosition({0, arena::kCanvasY, 0});
   carrier.setRotation(eng::yawRotation(-135));
   if (auto* body = carrierModel.body())
@@ -384,8 +392,11 @@ void buildFight(eng::World& w) {
 
   // Replay cameras: three angles round the fallen fighter.
   eng::Object* replay[3];
-  // Over the winner's shoulder from above, a low side sweep, and a close high orbit.
+  // Over the winner's shoulder from above, a low side sweep, and a close high orbit. The sweep
+  // starts well round to the side, so that the blow lands square to it and neither fighter
+  // hides the other.
   const float replayAngles[3] = {0.7f, -0.6f, 0.5f};
+  const float replayStart[3] = {0, -60, 0};
   const float replayDistance[3] = {3.6f, 3.4f, 2.6f};
   const float replayHeight[3] = {2.6f, 1.3f, 2.2f};
   for (int i = 0; i < 3; ++i) {
@@ -400,14 +411,16 @@ void buildFight(eng::World& w) {
     rc.StartDistance = replayDistance[i] + 0.6f;
     rc.ReplayCamNumber = i + 1;
     rc.Angle = replayAngles[i];
+    rc.StartAngle = replayStart[i];
     rc.SpeedOfCam = 0.06f;  // s: close enough to the target that the orbit keeps its pace
     replay[i] = &c;
   }
-  // Celebrations and the closing cameras.
+  // Celebrations and the closing cameras. The celebration looks at the chest, high enough to
+  // keep gloves raised over the head in the picture.
   auto celebration = [&](const std::string& name, eng::Object* winner) -> eng::Object& {
     auto& c = camera(w, name, 42, false);
     auto& s =
-        shot(c, {{2.2f, 1.5f, 1.6f}, {0.4f, 1.3f, 2.6f}, {-1.6f, 1.4f, 2.0f}}, 3, {0, 1.2f, 0});
+        shot(c, {{2.2f, 1.5f, 1.6f}, {0.4f, 1.3f, 2.6f}, {-1.6f, 1.4f, 2.0f}}, 3, {0, 1.35f, 0});
     s.focusA = winner;
     s.followFacing = true;
     return c;
@@ -755,16 +768,18 @@ void buildFight(eng::World& w) {
 }  // namespace
 
 void registerFightScene() {
-  eng::World::registerScene(
-      "Fight",
-      {[](eng::Preload& p) {
-         p.texts = {"fight_tuning"};
-         p.models = {"Models/Fighter"};
-         p.textures = {"UI/TitleLogo", "UI/RoundCard2", "UI/RoundCard3", "UI/Count1", "UI/Loading"};
-         p.sounds = {"Sounds/Bell",  "Sounds/HeadPunch", "Sounds/BodyPunch",
-                     "Sounds/Block", "Sounds/CrowdLoop", "Music/Entrance"};
-       },
-       buildFight});
+  eng::World::registerScene("Fight",
+                            {[](eng::Preload& p) {
+                               p.texts = {"fight_tuning"};
+                               p.models = {"Models/Fighter"};
+                               p.textures = {"UI/TitleLogo", "UI/RoundCard2", "UI/RoundCard3",
+                                             "UI/Count1",    "UI/Loading",    "UI/ResultsBoard"};
+                               for (int i = 0; i <= 6; ++i)
+                                 p.textures.push_back("Cuts/MidCut" + std::to_string(i));
+                               p.sounds = {"Sounds/Bell",  "Sounds/HeadPunch", "Sounds/BodyPunch",
+                                           "Sounds/Block", "Sounds/CrowdLoop", "Music/Entrance"};
+                             },
+                             buildFight});
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // the punching bag (hit when the marker crosses the zone), cardio (alternate left and right to
 // keep the marker in the zone) or sparring in the ring. Each ends on a results panel from which
 // the player goes again, picks another exercise or leaves for the gym.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "fighter/fighter_model.h"
 #include "fighter/model_builder.h"
 #include "fighter/training.h"
+#include "fighter/training_rules.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/render/components.h"
@@ -55,6 +57,20 @@ class PointsLine : public eng::Behaviour {
   }
 };
 
+// The landed punches of the bout as a count beside its bar.
+class HitsReadout : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(HitsReadout)
+  eng::Ref<fighter::Sparring> sparring;
+  eng::Ref<eng::TextWidget> text;
+  void Update() override {
+    if (sparring && text)
+      text->text =
+          std::to_string(std::min(sparring->HitCounter, fighter::training::kSparringBarUnits)) +
+          " / " + std::to_string(fighter::training::kSparringBarUnits);
+  }
+};
+
 // Which exercise runs: shows its station and camera and starts it.
 class TrainingMenu : public eng::Behaviour {
  public:
@@ -67,7 +83,7 @@ class TrainingMenu : public eng::Behaviour {
   }
   eng::ObjectRef menu, menuCamera;
   eng::ObjectRef bagStation, bagCamera, bagUi, bagResults;
-  eng::ObjectRef cardioCamera, cardioUi, cardioResults;
+  eng::ObjectRef cardioCamera, cardioUi, cardioResults, cardioRunner;
   eng::ObjectRef ringCamera, fightCanvas, sparringUi, hud;
   eng::Ref<fighter::TraingMiniGame> bag;
   eng::Ref<fighter::CardioTraining> cardio;
@@ -78,11 +94,14 @@ class TrainingMenu : public eng::Behaviour {
   void ShowMenu() {
     world().setTimeScale(1);
     hideAll();
+    bagStation.setActive(true);
+    cardioRunner.setActive(true);
     menu.setActive(true);
     show(menuCamera);
   }
   void PunchingBag() {
     hideAll();
+    cardioRunner.setActive(true);
     bagStation.setActive(true);
     bagUi.setActive(true);
     show(bagCamera);
@@ -92,11 +111,16 @@ class TrainingMenu : public eng::Behaviour {
   }
   void Cardio() {
     hideAll();
+    bagStation.setActive(true);
+    cardioRunner.setActive(true);
     show(cardioCamera);
     if (cardio) cardio->AcitaveThis();
   }
   void StartSparring() {
     hideAll();
+    // The ring camera looks across the hall: the other stations' trainees step aside.
+    bagStation.setActive(false);
+    cardioRunner.setActive(false);
     hud.setActive(false);
     fightCanvas.setActive(true);
     sparringUi.setActive(true);
@@ -206,6 +230,13 @@ Results resultsPanel(eng::Object& root, const std::string& name, const kit::Word
   return r;
 }
 
+// A big pad of a button: a label to its size over a caption that stays small.
+void padWords(eng::Button& b) {
+  if (auto* label = b.object().findChild("Label")) label->get<eng::TextWidget>()->fontSize = 46;
+  if (auto* caption = b.object().findChild("Caption"))
+    caption->get<eng::TextWidget>()->fontSize = 20;
+}
+
 eng::RectTransform& bar(eng::Object& parent, const std::string& name, const kit::Place& p,
                         glm::vec4 colour) {
   auto& frame = kit::image(parent, name + "Frame", p, {0.08f, 0.08f, 0.1f, 0.9f});
@@ -227,13 +258,14 @@ void buildTraining(eng::World& w) {
   leave.LoadingCircle = ring.loading.circle;
   auto& menu = logic.add<TrainingMenu>();
 
-  // The session's points, top right, and the heading, both off while the ring's display shows.
+  // The workout's points, top right, and the heading, both off while the ring's display shows.
   auto& hud = kit::fill(root, "TrainingHud");
-  auto& session = kit::text(hud, "TrainingPtxt", at(1, 1, -theme::kMargin, -24, 360, 40, 1, 1),
+  auto& workout = kit::text(hud, "TrainingPtxt", at(1, 1, -theme::kMargin, -24, 360, 40, 1, 1),
                             {"X0 Training Points", ""}, 28, theme::kGold, "display");
-  session.align = eng::TextWidget::Align::Right;
-  auto& credits = session.object().add<fighter::NewTrainingPoints>();
-  credits.TrainingPtxt = &session;
+  workout.align = eng::TextWidget::Align::Right;
+  workout.outline = {0, 0, 0, 0.8f};  // gold on the gym's light walls
+  auto& credits = workout.object().add<fighter::NewTrainingPoints>();
+  credits.TrainingPtxt = &workout;
   kit::heading(hud, {"Training", "training.title"});
   menu.hud = &hud;
 
@@ -297,13 +329,15 @@ void buildTraining(eng::World& w) {
   auto& bagUi = kit::fill(root, "BagUI");
   auto& game = bagUi.add<fighter::TraingMiniGame>();
   bagUi.add<eng::AudioSource>();
-  game.NextStage = -1.4f;  // the first attack's marker runs at 0.6
+  // The first marker runs at 0.4 and every attack adds 0.1: a player who times his blows
+  // within 50 ms of the green centre still earns the top reward.
+  game.NextStage = -1.6f;
   game.Player1GO = &trainee.object();
   game.AttackStrings = {"Jab",      "Left Hook", "Right Hook", "Uppercut",
                         "Low Kick", "Mid Kick",  "High Kick"};
   game.TrainerSounds = "Sounds/TrainerGood";
   game.TrainerSoundsPerfect = "Sounds/TrainerPerfect";
-  game.GesTrainingPointsGO = &session.object();
+  game.GesTrainingPointsGO = &workout.object();
   auto& sliderPanel =
       kit::panel(bagUi, "SliderPanel", at(0.5f, 0, 0, 34, 760, 120, 0.5f, 0), false);
   auto& track = kit::image(sliderPanel.object(), "Track", at(0.5f, 0.5f, 0, -10, 640, 18),
@@ -331,6 +365,7 @@ void buildTraining(eng::World& w) {
   auto& hit = kit::button(bagUi, "HitButton", at(1, 0, -theme::kMargin, 180, 240, 170, 1, 0),
                           {"Hit!", "training.hit"}, kit::Style::Red);
   hit.onClick(&game, "JabLeftPressed");
+  padWords(hit);
   auto bagResults = resultsPanel(
       root, "BagResults", {"Bag work done", "training.bag.done"},
       [&game] { return game.LastPoints; }, menu, leave);
@@ -349,13 +384,14 @@ void buildTraining(eng::World& w) {
   auto& dressRunner = runner.object().add<fighter::CreatePrefabPlayer>();
   dressRunner.Player1 = &runner;
   dressRunner.YourPlayerOnStart = true;
+  menu.cardioRunner = &runner.object();
   menu.cardioCamera = &camera(w, "CardioCamera", cardioAt + glm::vec3(2.4f, 1.6f, -2.6f),
                               cardioAt + glm::vec3(0, 1.0f, 0), 40);
   auto& cardioUi = kit::fill(root, "CardioUI");
   auto& cardio = logic.add<fighter::CardioTraining>();
   cardio.setEnabled(false);
   cardio.PlayerAnimator = runner.animator.get();
-  cardio.GesTrainingPointsGO = &session.object();
+  cardio.GesTrainingPointsGO = &workout.object();
   cardio.Interval = 100;
   cardio.Speed = 25;
   cardio.ReduceBarTimeIntervall = 0.5f;
@@ -363,7 +399,7 @@ void buildTraining(eng::World& w) {
   cardio.AddIntervall = 1;
   cardio.AddIntervallOptimal = 1;
   auto& trackPanel =
-      kit::panel(cardioUi, "CardioTrack", at(0.5f, 0, 0, 200, 880, 110, 0.5f, 0), false);
+      kit::panel(cardioUi, "CardioTrack", at(0.5f, 0, 0, 30, 820, 110, 0.5f, 0), false);
   // Positions on the track run from its left end (0) to its right end (800).
   auto& lane = kit::node(trackPanel.object(), "Lane", at(0.5f, 0.5f, 0, -12, 800, 24));
   auto mark = [&](const char* name, float x, float width, glm::vec4 c,
@@ -380,7 +416,7 @@ void buildTraining(eng::World& w) {
   cardio.SliderMin = &mark("SliderMin", 0, 0, {0, 0, 0, 0}, 1);
   cardio.SliderMax = &mark("SliderMax", 800, 0, {0, 0, 0, 0}, 1);
   cardio.Slider = &mark("Marker", 300, 40, theme::kText, 56);
-  kit::text(trackPanel.object(), "Hint", at(0.5f, 1, 0, -4, 820, 30, 0.5f, 1),
+  kit::text(trackPanel.object(), "Hint", at(0.5f, 1, 0, -4, 780, 30, 0.5f, 1),
             {"Left, right, left, right: keep the marker in the green", "training.cardio.hint"}, 22,
             theme::kText);
   cardio.CadioProgressBar =
@@ -394,13 +430,15 @@ void buildTraining(eng::World& w) {
   cardio.HeartBeatAnimator = &heart.object().add<eng::Animator>();
   cardio.HeartBeatAnimator->setController("HeartBeat");
   auto& left =
-      kit::button(cardioUi, "CardioLeft", at(0, 0, theme::kMargin, theme::kMargin, 220, 150, 0, 0),
+      kit::button(cardioUi, "CardioLeft", at(0, 0, theme::kMargin, theme::kMargin, 190, 150, 0, 0),
                   {"Left", "training.left"}, kit::Style::Blue);
   left.onClick(&cardio, "ButtonLeft");
+  padWords(left);
   auto& right = kit::button(cardioUi, "CardioRight",
-                            at(1, 0, -theme::kMargin, theme::kMargin, 220, 150, 1, 0),
+                            at(1, 0, -theme::kMargin, theme::kMargin, 190, 150, 1, 0),
                             {"Right", "training.right"}, kit::Style::Red);
   right.onClick(&cardio, "ButtonRight");
+  padWords(right);
   auto cardioResults = resultsPanel(
       root, "CardioResults", {"Cardio done", "training.cardio.done"},
       [&cardio] { return cardio.LastPoints; }, menu, leave);
@@ -422,17 +460,25 @@ void buildTraining(eng::World& w) {
   spar.ComboBtnGO = ring.d.comboZone;
   spar.HealthBorderPlayerGO = ring.d.top;
   spar.RingMaterial = ring.ringCanvas;
-  spar.GesTrainingPointsGO = &session.object();
+  spar.GesTrainingPointsGO = &workout.object();
   auto& sparUi = kit::fill(root, "SparringUI");
   auto& sparBorder = kit::node(sparUi, "SparringBorder", at(0.5f, 1, 0, -178, 560, 60, 0.5f, 1));
   kit::text(sparBorder, "Label", at(0.5f, 1, 0, 0, 540, 26, 0.5f, 1),
             {"Landed punches", "training.sparring.hits"}, 20, theme::kText, "display");
   spar.SparringProgress =
       &bar(sparBorder, "SparringProgress", at(0.5f, 0, 0, 0, 520, 26, 0.5f, 0), theme::kGold);
+  auto& hits = kit::text(sparBorder, "SparringHits", at(1, 0, 96, -4, 90, 34, 1, 0), {"", ""}, 28,
+                         theme::kText, "display");
+  hits.align = eng::TextWidget::Align::Right;
+  auto& readout = sparBorder.add<HitsReadout>();
+  readout.sparring = &spar;
+  readout.text = &hits;
   spar.SparringBorder = &sparBorder;
   auto sparResults = resultsPanel(
       root, "SparringResults", {"Sparring over", "training.sparring.done"},
-      [&spar] { return spar.LastPoints; }, menu, leave);
+      // A bout is credited twice (once by the panel, once by the workout): the panel tells
+      // what reached the training points.
+      [&spar] { return 2 * spar.LastPoints; }, menu, leave);
   sparResults.again->onClick(&menu, "StartSparring");
   auto& endCredit = sparResults.shade->add<fighter::NewTrainingPoints>();
   (void)endCredit;

@@ -92,6 +92,12 @@ void applyNumbers(Side& p1, Side& p2, eng::World& w, const fighter::FighterRecor
   p2.health->StartEnergy = o.fight.startEnergy;
   p2.health->energyRegen = o.fight.energyRegen;
   p1.in->EnemyBlockChance = p1.in->EnemyBlockChanceBody = o.playerBlockChance;
+  // All eight special kicks on both sides, as the fight arms its fighters: the partner's first
+  // attack is a special, and with an empty list he would never throw anything.
+  for (Side* side : {&p1, &p2}) {
+    side->in->SpecialKicks = {1, 2, 3, 4, 5, 6, 7, 8};
+    side->in->SpecialKicksLength = 8;
+  }
   if (auto* ai = p2.o->get<fight::AI>()) {
     ai->PunchInterval = ai->StartPunchInterval = 1.3f;
     ai->CounterAttackChance = ai->StartCounterAttackChance = o.counterAttackChance;
@@ -149,6 +155,8 @@ PracticeRing buildPracticeRing(eng::World& w, const std::string& logicName) {
   // Looks: the created fighter, and the partner from the roster.
   auto& builder = logic.add<fighter::CreatePrefabPlayer>();
   builder.Player1 = r.p1.model;
+  // Its start clears the overlays; dressing again then keeps the tattoo.
+  builder.YourPlayerOnStart = true;
   const fighter::FighterRecord* partner = partnerRecord(w);
   auto& s = w.store();
   setStance(r.p1.anim, fight::rules::stanceOf(s.get(keys::PlayerStandardStyle) == 1,
@@ -249,6 +257,10 @@ PracticeRing buildPracticeRing(eng::World& w, const std::string& logicName) {
   // The fighters first, so the created fighter is dressed before its controllers wake.
   w.setWakeOrder({&logic, r.p1.o, r.p2.o});
   builder.CreatePlayerFunc(static_cast<int>(fighter::BuildCode::CreatedFighter), true);
+  // As tall as on the creation screen, sized as the fight sizes him (an unset height is the
+  // fight's middle one).
+  const float height = s.get(keys::PlayerHeight);
+  r.p1.o->local().scale = {1, height == 0 ? 0.9875f : height, 1};
   w.setTimeScale(1);
   return r;
 }

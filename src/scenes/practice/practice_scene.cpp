@@ -3,6 +3,8 @@
 // in the words of the device in use and a pointer that shows the gesture) or straight into free
 // practice; the closing board pays the first completion and leads on. "Tutorial" is the same
 // scene, reached from the first start; its boards offer the first run's buttons only.
+#include <array>
+
 #include "career/progress_keys.h"
 #include "career/scene_loaders.h"
 #include "career/small_behaviours.h"
@@ -26,6 +28,19 @@ using kit::at;
 namespace theme = kit::theme;
 using Motion = fight::GestureDemo::Motion;
 
+// While the tutorial runs, the fight display's own kick buttons stay away: landed blows would
+// bring them back where the tutorial's combo button sits, with a second button nobody asked for.
+class TutorialKeepsTheCorner : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(TutorialKeepsTheCorner)
+  eng::Ref<fight::TouchTutorial> tutorial;
+  std::array<eng::ObjectRef, 3> kicks;
+  void Update() override {
+    if (!tutorial || !tutorial->enabled()) return;
+    for (auto& k : kicks) k.setActive(false);
+  }
+};
+
 // One gesture step: the panel's words for touch and for the mouse, and the demonstration.
 struct StepRow {
   const char* touch;
@@ -37,17 +52,18 @@ struct StepRow {
 };
 
 // Screen fractions of the demonstrations: the upper part for head blows, the lower part for
-// the body, the right for uppercuts and the far left for turning (outside the button corners).
-const glm::vec2 kHead{0.6f, 0.68f}, kBody{0.6f, 0.3f};
+// the body, the right for uppercuts and the far left for turning (outside the button corners),
+// all below the step's panel so the pointer stays in sight.
+const glm::vec2 kHead{0.6f, 0.6f}, kBody{0.6f, 0.3f};
 Motion tap(glm::vec2 p, float pause = 0.15f) { return {p, p, 0.12f, pause}; }
 Motion swipe(glm::vec2 a, glm::vec2 b, float pause = 0.15f) { return {a, b, 0.3f, pause}; }
 
 // Panel n (1..13) teaches the gesture that completes step n + 1.
 std::vector<StepRow> stepRows() {
-  const glm::vec2 hookA{0.48f, 0.68f}, hookB{0.7f, 0.68f};
+  const glm::vec2 hookA{0.48f, 0.6f}, hookB{0.7f, 0.6f};
   const glm::vec2 bodyA{0.48f, 0.3f}, bodyB{0.7f, 0.3f};
-  const glm::vec2 upA{0.62f, 0.42f}, upB{0.62f, 0.74f};
-  const glm::vec2 leftLow{0.235f, 0.5f}, leftHigh{0.235f, 0.84f};
+  const glm::vec2 upA{0.62f, 0.36f}, upB{0.62f, 0.62f};
+  const glm::vec2 leftLow{0.15f, 0.45f}, leftHigh{0.15f, 0.8f};
   return {
       {"Tap the upper half of the screen: a left jab to the head.",
        "Click the upper half of the screen: a left jab to the head.",
@@ -104,16 +120,17 @@ std::vector<StepRow> stepRows() {
 }
 
 eng::Object& stepPanel(eng::Object& root, const std::string& name, int number, const StepRow& row) {
-  auto& panel = kit::panel(root, name, at(0.5f, 1, 0, -168, 760, 118, 0.5f, 1), false);
+  // A slim band under the pause button that leaves the fighters' heads in sight.
+  auto& panel = kit::panel(root, name, at(0.5f, 1, 0, -166, 780, 92, 0.5f, 1), false);
   panel.raycastTarget = false;
   auto& o = panel.object();
-  auto& count = kit::text(o, "Count", at(0, 1, 18, -8, 140, 30, 0, 1),
+  auto& count = kit::text(o, "Count", at(0, 1, 20, -8, 90, 28, 0, 1),
                           {std::to_string(number) + " / 12", ""}, 22, theme::kGold, "display");
   count.align = eng::TextWidget::Align::Left;
-  auto& line =
-      kit::text(o, "Words", at(0.5f, 0.5f, 40, 6, 640, 52), {row.touch, ""}, 28, theme::kText);
+  auto& line = kit::text(o, "Words", at(0.5f, 1, 30, -10, 640, 40, 0.5f, 1), {row.touch, ""}, 27,
+                         theme::kText);
   auto& caption =
-      kit::text(o, "Caption", at(0.5f, 0, 40, 8, 640, 26), {"", ""}, 18, theme::kTextDim);
+      kit::text(o, "Caption", at(0.5f, 0, 30, 10, 640, 24, 0.5f, 0), {"", ""}, 17, theme::kTextDim);
   auto& words = o.add<fight::DeviceWords>();
   words.touch = {row.touch, std::string(row.key) + ".touch"};
   words.mouse = {row.mouse, std::string(row.key) + ".mouse"};
@@ -142,17 +159,34 @@ eng::Object& demo(eng::Object& root, const std::string& name, const StepRow& row
   return o;
 }
 
-// An explanation panel that holds time still, with one button on.
+// Words that follow the device in use: the touch wording, and the mouse's when it differs.
+void deviceWords(eng::TextWidget& text, eng::TextWidget* caption, const kit::Words& touch,
+                 const kit::Words& mouse) {
+  auto& words = text.object().add<fight::DeviceWords>();
+  words.touch = {touch.english, touch.key};
+  words.mouse = {mouse.english, mouse.key};
+  words.text = &text;
+  words.caption = caption;
+}
+
+// An explanation panel that holds time still, with one button on. Its title and body carry
+// their English beneath them; `mouseBody`, when given, is the body's wording for the mouse.
 eng::Object& explanation(eng::Object& root, const std::string& name, const kit::Words& title,
                          const kit::Words& body, const std::string& buttonName,
                          const kit::Words& button, eng::Behaviour* target,
-                         const std::string& operation) {
+                         const std::string& operation, const kit::Words* mouseBody = nullptr) {
   auto& shade = kit::modal(root, name);
-  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 680, 330));
-  kit::text(box.object(), "Title", at(0.5f, 1, 0, -22, 600, 50, 0.5f, 1), title, 40, theme::kGold,
+  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 680, 360));
+  kit::text(box.object(), "Title", at(0.5f, 1, 0, -20, 600, 50, 0.5f, 1), title, 40, theme::kGold,
             "display");
-  kit::text(box.object(), "Body", at(0.5f, 0.55f, 0, 0, 600, 120), body, 26, theme::kText);
-  auto& b = kit::button(box.object(), buttonName, at(0.5f, 0, 0, 28, 300, 72, 0.5f, 0), button,
+  kit::text(box.object(), "TitleCaption", at(0.5f, 1, 0, -70, 600, 22, 0.5f, 1),
+            {title.english, ""}, 18, theme::kTextDim, "display");
+  auto& text = kit::text(box.object(), "Body", at(0.5f, 1, 0, -100, 600, 90, 0.5f, 1),
+                         {body.english, ""}, 26, theme::kText);
+  auto& caption = kit::text(box.object(), "BodyCaption", at(0.5f, 1, 0, -194, 600, 46, 0.5f, 1),
+                            {"", ""}, 17, theme::kTextDim);
+  deviceWords(text, &caption, body, mouseBody ? *mouseBody : body);
+  auto& b = kit::button(box.object(), buttonName, at(0.5f, 0, 0, 26, 300, 72, 0.5f, 0), button,
                         kit::Style::Primary);
   b.onClick(target, operation);
   shade.setActive(false);
@@ -181,6 +215,9 @@ void buildPractice(eng::World& w) {
   tutorial.SucessfullSound1 = "Sounds/Success1";
   tutorial.SucessfullSound2 = "Sounds/Success2";
   tutorial.SucessfullSound3 = "Sounds/Success3";
+  auto& corner = logic.add<TutorialKeepsTheCorner>();
+  corner.tutorial = &touchTutorial;
+  for (size_t i = 0; i < 3; ++i) corner.kicks[i] = r.d.comboButtons[i];
   tutorial.ComboBtn1 = r.d.comboButtons[0];
   tutorial.ComboBtn2 = r.d.comboButtons[1];
   tutorial.ComboBtn3 = r.d.comboButtons[2];
@@ -261,11 +298,14 @@ void buildPractice(eng::World& w) {
        "sign burns.",
        "tutorial.rage.body"},
       "TutorialStep15", {"Show me", "tutorial.showme"}, &tutorial, "TutorialStep15");
+  const kit::Words getUpByMouse{
+      "Knocked down? Click the button as fast as you can to fill the bar and get back up.",
+      "tutorial.getup.body.mouse"};
   tutorial.Step15 = &explanation(
       root, "Step15", {"Get up", "tutorial.getup"},
       {"Knocked down? Tap the button as fast as you can to fill the bar and get back up.",
        "tutorial.getup.body"},
-      "TutorialStep17", {"Try it", "tutorial.tryit"}, &tutorial, "TutorialStep17");
+      "TutorialStep17", {"Try it", "tutorial.tryit"}, &tutorial, "TutorialStep17", &getUpByMouse);
   tutorial.Step18 =
       &explanation(root, "Step18", {"Back on your feet", "tutorial.up"},
                    {"That is how you beat the count.", "tutorial.up.body"}, "TutorialStep19",
@@ -286,8 +326,10 @@ void buildPractice(eng::World& w) {
   // The mashing bar.
   auto& mini = kit::node(root, "MiniGameBtn", at(0.5f, 0.5f, 0, -20, 420, 360));
   kit::panel(mini, "Panel", at(0.5f, 0.5f, 0, 0, 420, 360), false);
-  kit::text(mini, "Title", at(0.5f, 1, 0, -16, 380, 40, 0.5f, 1), {"Tap fast!", "tutorial.tapfast"},
-            34, theme::kGold, "display");
+  auto& mashTitle = kit::text(mini, "Title", at(0.5f, 1, 0, -16, 380, 40, 0.5f, 1), {"", ""}, 34,
+                              theme::kGold, "display");
+  deviceWords(mashTitle, nullptr, {"Tap fast!", "tutorial.tapfast"},
+              {"Click fast!", "tutorial.clickfast"});
   auto& frame =
       kit::image(mini, "BarFrame", at(0, 0, 34, 30, 44, 260, 0, 0), {0.1f, 0.1f, 0.12f, 1});
   auto& bar =
@@ -298,6 +340,15 @@ void buildPractice(eng::World& w) {
   miniGame.ProgressBarImg = &bar.rect();
   miniGame.GameLogicGO = &logic;
   mash.onClick(&miniGame, "ButtonPushEnergy");
+  deviceWords(*mash.object().findChild("Label")->get<eng::TextWidget>(), nullptr,
+              {"Tap", "tutorial.tap"}, {"Click", "tutorial.click"});
+  mash.object().findChild("Label")->get<eng::TextWidget>()->fontSize = 52;
+  if (auto* cap = mash.object().findChild("Caption")) {
+    // The English beneath the label follows the device too.
+    auto& t = *cap->get<eng::TextWidget>();
+    t.fontSize = 24;
+    deviceWords(t, nullptr, {"Tap", ""}, {"Click", ""});
+  }
   tutorial.MiniGameBtn = &mini;
 
   // The opening board.

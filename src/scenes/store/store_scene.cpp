@@ -17,6 +17,7 @@
 #include "scenes/kit/backdrop.h"
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/gold_display.h"
+#include "scenes/kit/reward_reel.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/store/store_views.h"
@@ -201,7 +202,7 @@ void registerStore() {
          offerGate.get<eng::RectTransform>()->stretch();
          auto& offer =
              kit::panel(offerGate, "RollBorderGO", at(0.5f, 1, 0, -22, 460, 140, 0.5f, 1));
-         kit::text(offer.object(), "Title", at(0.5f, 1, 0, -10, 460, 40),
+         kit::text(offer.object(), "Title", at(0.5f, 1, 0, -8, 440, 36, 0.5f, 1),
                    {"Watch a video for a prize", "store.video.title"}, 22, theme::kTextDim);
          auto& fennrok = *logic.get<ads::MyFennrok>();
          kit::button(offer.object(), "StartVideoItem", at(0.5f, 0, -112, 16, 210, 72, 0.5f, 0),
@@ -243,6 +244,9 @@ void registerStore() {
              .onClick(&xmas, "StartAndroid");
          giftBoard.setActive(false);
          xmas.XmasBorder = &giftBoard;
+
+         // The video itself, where the desktop plays it: over everything but the loading screen.
+         kit::rewardReel(w);
 
          auto loading = kit::loadingScreen(w);
          auto& back = logic.add<career::BackMenuScene>();

@@ -1,0 +1,334 @@
+// The real "Fight" scene from the opening shots to the results board: the user's fallen
+// fighter lies on the canvas through the whole get-up game, whatever reloads his animator, and
+// stands up only once the game is won; pause and the camera option work at every moment and
+// time runs on at the speed it had; the board names both fighters by their surnames after
+// every ending; a created fighter whose look was never written shows the first-start look.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "career/menu_keys.h"
+#include "career/results_board.h"
+#include "fight/health_script.h"
+#include "fight/input_script.h"
+#include "fight/knockdown_count.h"
+#include "fight/player_selected.h"
+#include "fight/replay_script.h"
+#include "fight/round_timer.h"
+#include "fight/start_script.h"
+#include "fight/touch_script.h"
+#include "fight/win_script.h"
+#include "fighter/fighter_model.h"
+#include "fighter/first_start.h"
+#include "fighter/look_keys.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/render/components.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/world.h"
+#include "platform/store/saved_keys.h"
+#include "platform/ui/widgets.h"
+#include "scenes/arena/crowd.h"
+#include "scenes/game.h"
+
+namespace {
+
+bool downState(const std::string& s) {
+  return s.find("KO") != std::string::npos || s.rfind("Lying", 0) == 0;
+}
+
+class SceneFight {
+ public:
+  explicit SceneFight(bool look = true) {
+    static const bool registered = [] {
+      game::setup().registerScenes();
+      return true;
+    }();
+    (void)registered;
+    eng::log::setMinimumLevel(eng::log::Level::Error);
+    eng::forceNoAudio(true);
+    w = std::make_unique<eng::World>(eng::SavedKeys::inMemory(), eng::Resources::standard());
+    game::setup().onWorldCreated(*w);
+    eng::Random::game().reseed(31);
+    auto& s = w->store();
+    s.setInt("FirstTime", 1);
+    s.setInt("LastScene", 1);
+    s.setInt("YourFighter", 1);
+    for (const char* a : {"Health", "Power", "Stamina", "Speed", "Defense"}) {
+      s.setFloat(std::string("Player") + a, 60);
+      s.setFloat(std::string("Enemy") + a, 60);
+    }
+    if (look) {
+      s.setInt("Skins", 2);
+      s.setText("PlayerSurName", "Brenner");
+      s.setText("CountryName", "GERMANY");
+    }
+    s.setText("EnemySurname", "Pelomdor");
+    s.setText("EnemyCountryName", "NORWAY");
+    s.setText("EnemySkin", "Skin5");
+    s.setText("EnemyCloth", "MT39");
+    s.setFloat("EnemyHeight", 1);
+  }
+
+  void open() {
+    w->loadScene("Fight");
+    ASSERT_EQ(w->lastError(), "");
+    for (auto* crowd : w->findAll<arena::CrowdMotion>()) crowd->setEnabled(false);
+    logic = w->findIncludingHidden("GameLogic");
+    p1 = w->findIncludingHidden("Player1");
+    p2 = w->findIncludingHidden("Player2");
+    ASSERT_TRUE(logic && p1 && p2);
+  }
+
+  // Skips the intro and runs to the bell.
+  void toTheBell() {
+    press("SkipButton");
+    auto* touch = logic->get<fight::TouchScript>();
+    for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) step();
+    ASSERT_TRUE(touch->enabled()) << "the bell never rang";
+    run(1);
+  }
+
+  void step() {
+    w->step();
+    ASSERT_EQ(w->lastError(), "");
+  }
+  void run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) step();
+  }
+  bool press(const std::string& name) {
+    for (auto* b : eng::pressableButtons(*w))
+      if (b->object().name() == name) return eng::pressButton(*w, b);
+    return false;
+  }
+  fight::HealthScript& health(eng::Object* p) { return *p->get<fight::HealthScript>(); }
+  eng::Animator& anim(eng::Object* p) { return *p->get<fight::InputScript>()->PlayerAnim; }
+  eng::Object& miniGame() { return *health(p1).MiniGameGO.get(); }
+  career::WinBoard* board() {
+    for (auto* b : w->findAll<career::WinBoard>())
+      if (b->object().activeInHierarchy()) return b;
+    return nullptr;
+  }
+
+  std::unique_ptr<eng::World> w;
+  eng::Object *logic = nullptr, *p1 = nullptr, *p2 = nullptr;
+};
+
+// What may reset the fallen user's animator while he is down: the director's common reset, the
+// reload of either side, and the pause and camera panels opened over the count.
+enum class Reload { None, Common, Player1Only, Player2Only, Pause, CameraOption };
+
+TEST(FightSceneKnockDown, TheFallenUserLiesThroughTheGetUpGameAndRisesOnlyWhenItIsWon) {
+  for (Reload reload : {Reload::None, Reload::Common, Reload::Player1Only, Reload::Player2Only,
+                        Reload::Pause, Reload::CameraOption}) {
+    SCOPED_TRACE(static_cast<int>(reload));
+    SceneFight f;
+    f.open();
+    f.toTheBell();
+    auto& h1 = f.health(f.p1);
+    h1.KoCounterInt = 1;
+    h1.StartKoMiniGame(static_cast<int>(fight::HitKind::HeadLeft));
+    auto& a1 = f.anim(f.p1);
+    // The fall, then the count and the get-up game after 3 s of game time.
+    for (int i = 0; i < 60 * 5 && !f.miniGame().activeSelf(); ++i) f.step();
+    ASSERT_TRUE(f.miniGame().activeSelf());
+    auto* director = f.logic->get<fight::StartScript>();
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+      if (frame % 40 == 20) switch (reload) {
+          case Reload::None:
+            break;
+          case Reload::Common:
+            director->DisableAnimations();
+            break;
+          case Reload::Player1Only:
+            director->DisableAnimationPlayer1();
+            break;
+          case Reload::Player2Only:
+            director->DisableAnimationPlayer2();
+            break;
+          case Reload::Pause:
+            ASSERT_TRUE(f.press("PauseButton"));
+            f.run(0.5f);
+            EXPECT_EQ(f.w->timeScale(), 0);
+            ASSERT_TRUE(f.press("ResumeButton"));
+            break;
+          case Reload::CameraOption:
+            // A press takes two frames: down, then up.
+            for (const char* b : {"OptionsButton", "CamForward", "OptionsOK"}) {
+              ASSERT_TRUE(f.press(b)) << b;
+              f.run(0.05f);
+            }
+            break;
+        }
+      f.step();
+      ASSERT_TRUE(f.miniGame().activeSelf()) << "the get-up game ended by itself";
+      ASSERT_TRUE(downState(a1.currentState(0)))
+          << "frame " << frame << ": stood up into \"" << a1.currentState(0) << "\"";
+    }
+    // Won: the fighter gets up, and the fight goes on.
+    auto* game = f.miniGame().get<fight::CornerMiniGame>();
+    for (int i = 0; i < 60 && f.miniGame().activeSelf(); ++i) game->ButtonPushEnergy();
+    ASSERT_FALSE(f.miniGame().activeSelf());
+    bool rose = false;
+    for (int i = 0; i < 60 * 6 && !rose; ++i) {
+      f.step();
+      rose = a1.currentState(0).rfind("GetUp", 0) == 0;
+    }
+    EXPECT_TRUE(rose) << "never played a get-up, ended in " << a1.currentState(0);
+    f.run(4);
+    EXPECT_EQ(a1.currentState(0), "Stance");
+    EXPECT_GT(h1.life, 0);
+  }
+}
+
+TEST(FightScenePause, PauseAndTheCameraOptionWorkAtEveryMomentAndTimeRunsOnAsItWas) {
+  SceneFight f;
+  f.open();
+  auto& h2 = f.health(f.p2);
+  auto* replay = f.logic->get<fight::ReplayScript>();
+  auto* clock = f.logic->get<fight::RoundTimer>();
+  // A press takes two frames: down, then up.
+  auto press = [&](const char* name) {
+    EXPECT_TRUE(f.press(name)) << name << " out of reach";
+    f.run(0.05f);
+  };
+  auto check = [&](const std::string& moment) {
+    SCOPED_TRACE(moment);
+    const float speed = f.w->timeScale();
+    ASSERT_GT(speed, 0);
+    press("PauseButton");
+    EXPECT_EQ(f.w->timeScale(), 0);
+    const double time = f.w->time().time;
+    f.run(1);
+    EXPECT_EQ(f.w->time().time, time) << "time ran under the pause";
+    press("ResumeButton");
+    EXPECT_FLOAT_EQ(f.w->timeScale(), speed);
+    const int view = f.w->store().get(keys::CamView);
+    press("OptionsButton");
+    EXPECT_EQ(f.w->timeScale(), 0);
+    press("CamForward");
+    press("OptionsOK");
+    EXPECT_NE(f.w->store().get(keys::CamView), view);
+    EXPECT_FLOAT_EQ(f.w->timeScale(), speed);
+  };
+  f.run(1);
+  check("the opening shots");
+  f.press("SkipButton");
+  f.run(1);
+  check("the walk-in");
+  auto* touch = f.logic->get<fight::TouchScript>();
+  for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) f.step();
+  f.run(2);
+  check("the round");
+  h2.KoCounterInt = 1;
+  h2.StartKoMiniGame(static_cast<int>(fight::HitKind::HeadRight));
+  f.run(1);
+  check("the fall");
+  f.run(2.5f);
+  ASSERT_TRUE(h2.KOTextGO->activeSelf());
+  check("the count");
+  for (int i = 0; i < 60 * 12 && !touch->enabled(); ++i) f.step();
+  clock->TimeInt = 0;
+  clock->timer = 0.5f;
+  clock->PlaySoundOnce = true;
+  clock->SpeedTime = 1;
+  f.run(4);
+  check("the corner break");
+  for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) f.step();
+  h2.GetLife(-h2.life - 1, fight::HitKind::HeadLeft);
+  for (int i = 0; i < 60 * 8 && replay->CamCounter < 2; ++i) f.step();
+  f.run(0.5f);
+  check("the replay");
+  for (int i = 0; i < 60 * 60 && !f.board(); ++i) f.step();
+  EXPECT_TRUE(f.board()) << "the fight did not close after the pauses";
+}
+
+TEST(FightSceneBoard, TheBoardNamesBothFightersAfterEveryEnding) {
+  enum class End { KnockOutWin, KnockOutLoss, PointsWin, PointsLoss, CountedOut };
+  for (End end :
+       {End::KnockOutWin, End::KnockOutLoss, End::PointsWin, End::PointsLoss, End::CountedOut}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    SceneFight f;
+    f.open();
+    f.toTheBell();
+    auto& h1 = f.health(f.p1);
+    auto& h2 = f.health(f.p2);
+    auto* clock = f.logic->get<fight::RoundTimer>();
+    switch (end) {
+      case End::KnockOutWin:
+        h2.GetLife(-h2.life - 1, fight::HitKind::HeadLeft);
+        break;
+      case End::KnockOutLoss:
+        h1.GetLife(-h1.life - 1, fight::HitKind::HeadLeft);
+        break;
+      case End::CountedOut:
+        h1.KoCounterInt = 1;
+        h1.StartKoMiniGame(static_cast<int>(fight::HitKind::HeadRight));
+        break;
+      case End::PointsWin:
+      case End::PointsLoss: {
+        // The last round's clock runs out with one side ahead on the earlier rounds' cards.
+        auto* points = f.logic->get<fight::WinningByPoints>();
+        (end == End::PointsWin ? points->Player1Points : points->Player2Points) = 20;
+        (end == End::PointsWin ? points->Player2Points : points->Player1Points) = 18;
+        clock->RoundsInt1 = 3;
+        clock->TimeInt = 0;
+        clock->timer = 0.5f;
+        clock->PlaySoundOnce = true;
+        clock->SpeedTime = 1;
+        break;
+      }
+    }
+    for (int i = 0; i < 60 * 90 && !f.board(); ++i) f.step();
+    auto* b = f.board();
+    ASSERT_TRUE(b) << "no results board";
+    f.run(4);  // the whole reveal
+    ASSERT_TRUE(b->NamePlayer1 && b->NamePlayer2);
+    EXPECT_EQ(b->NamePlayer1->text, "Brenner");
+    EXPECT_EQ(b->NamePlayer2->text, "Pelomdor");
+    const bool lost = end == End::KnockOutLoss || end == End::PointsLoss || end == End::CountedOut;
+    EXPECT_EQ(f.logic->get<fight::WinScript>()->Player1KOs, lost);
+  }
+}
+
+TEST(FightSceneLook, AnUnwrittenLookShowsTheFirstStartLook) {
+  // A save past the first start (FirstTime 1) that never had its look written.
+  SceneFight bare(/*look=*/false);
+  bare.open();
+  auto* body = bare.p1->get<fighter::FighterModel>()->body();
+  auto texture = [&](int material, const char* property) {
+    auto& t = body->materials[static_cast<size_t>(material)].textures;
+    return t.count(property) ? t.at(property).get() : nullptr;
+  };
+  auto image = [&](const char* path) { return bare.w->resources().image(path).get(); };
+  EXPECT_EQ(texture(0, "_DiffuseBase"), image("Skins/Skin3"));
+  EXPECT_EQ(texture(0, "_NormalMap"), image("Normals/BodyNormal1"));
+  EXPECT_EQ(texture(0, "_Overlay2"), image("Tattoos/Tattoo0"));
+  EXPECT_EQ(texture(1, "_MainTex"), image("Cloth/MT63"));
+  EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(5), 36);
+  EXPECT_FLOAT_EQ(body->GetBlendShapeWeight(6), 48);
+  EXPECT_EQ(bare.logic->get<fight::PlayerSelected>()->NamePlayer1, "Fighter");
+  // Every key the first start writes reads the same from a save without it.
+  auto defaults = eng::SavedKeys::inMemory();
+  fighter::FirstTimeStartGame::writeDefaults(*defaults);
+  auto none = eng::SavedKeys::inMemory();
+  for (const auto& [key, value] : defaults->all()) {
+    SCOPED_TRACE(key);
+    if (const int* i = std::get_if<int>(&value)) {
+      EXPECT_EQ(fighter::createdLook(*none, eng::IntKey{key}), *i);
+    } else if (const float* x = std::get_if<float>(&value)) {
+      EXPECT_EQ(fighter::createdLook(*none, eng::FloatKey{key}), *x);
+    } else {
+      EXPECT_EQ(fighter::createdLook(*none, eng::TextKey{key}), std::get<std::string>(value));
+    }
+  }
+  // A key written, even as 0, reads as written.
+  none->set(keys::Skins, 0);
+  EXPECT_EQ(fighter::createdLook(*none, keys::Skins), 0);
+}
+
+}  // namespace
