@@ -321,14 +321,14 @@ void Driver::addCommands() {
     return std::nullopt;
   };
   c["bot"] = [this](const Args& a) -> R {
-    if (a.size() != 2) return "bot off|novice|skilled";
+    if (a.size() != 2) return "bot off|novice|skilled|expert";
     if (a[1] == "off") {
       bot_ = nullptr;
       return std::nullopt;
     }
-    if (a[1] != "novice" && a[1] != "skilled") return "bot off|novice|skilled";
     if (!gBotFactory) return "no bot in this build";
     bot_ = gBotFactory(a[1]);
+    if (!bot_) return "bot off|novice|skilled|expert";
     return std::nullopt;
   };
   c["monkey"] = [this](const Args& a) -> R {
@@ -396,7 +396,7 @@ std::string commandHelp() {
       {"expect KEY VALUE", "fails unless the saved key reads so"},
       {"buttons", "one line per pressable button: its name, then its operations"},
       {"texts", "one line per visible text"},
-      {"bot off|novice|skilled", "plays the user's fighter through touches and buttons"},
+      {"bot off|novice|skilled|expert", "plays the user's fighter through touches and buttons"},
       {"monkey S", "random presses and gestures for S seconds"},
       {"shot FILE", "draws the frame offscreen into a PNG"},
       {"help", "this list"},

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "driver.h"
@@ -24,8 +25,14 @@ struct Level {
   float tapInterval;         // s between taps of the get-up game
   bool powerUp;
 };
-constexpr Level kNovice{0.8f, 1.5f, 0.15f, 0.25f, 0.17f, false};
-constexpr Level kSkilled{0.42f, 0.8f, 0.6f, 0.8f, 0.11f, true};
+// The expert presses on at a quick pace and fires every lit button. He leaves the guard down:
+// against the computer a held guard quickens its blows and still lets part of the damage
+// through, and over a long chain of fights it costs far more life than it saves.
+const std::pair<const char*, Level> kLevels[] = {
+    {"novice", {0.8f, 1.5f, 0.15f, 0.25f, 0.17f, false}},
+    {"skilled", {0.42f, 0.8f, 0.6f, 0.8f, 0.11f, true}},
+    {"expert", {0.25f, 0.4f, 0.0f, 1.0f, 0.11f, true}},
+};
 
 // A finger on the screen for a few frames: down, moves along, up.
 struct Gesture {
@@ -181,9 +188,12 @@ const bool kRegistered = [] {
 }  // namespace
 
 std::function<void(eng::World&)> makeFightBot(const std::string& level, uint64_t seed) {
-  if (level != "novice" && level != "skilled") return nullptr;
-  auto bot = std::make_shared<FightBot>(level == "skilled" ? kSkilled : kNovice, seed);
-  return [bot](eng::World& w) { (*bot)(w); };
+  for (const auto& [name, l] : kLevels) {
+    if (level != name) continue;
+    auto bot = std::make_shared<FightBot>(l, seed);
+    return [bot](eng::World& w) { (*bot)(w); };
+  }
+  return nullptr;
 }
 
 }  // namespace playtest

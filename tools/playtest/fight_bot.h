@@ -1,8 +1,9 @@
 // The bots that play the user's fighter in the fight scene for the driver (`bot novice`,
-// `bot skilled`) and for the whole-fight tests: through touches and buttons only, at a human
-// pace. A novice throws a gesture about once a second and rarely guards; a skilled player
+// `bot skilled`, `bot expert`) and for the whole-fight tests: through touches and buttons only, at
+// a human pace. A novice throws a gesture about once a second and rarely guards; a skilled player
 // combines faster, guards with two fingers when the opponent winds up, fires the combo and super
-// buttons as they come back, takes the power-up and taps hard to get up.
+// buttons as they come back, takes the power-up and taps hard to get up; an expert presses
+// faster still and leaves the guard down.
 #pragma once
 #include <cstdint>
 #include <functional>
