@@ -1,6 +1,7 @@
 // The fight scene's costs, without drawing: one frame of logic, animation and physics while both
-// fighters fight, a whole three-round fight from the scene's load to the results board, and
-// the load of the scene itself. Player 1 is played by the skilled bot.
+// fighters fight (and with the frame's gathering for the renderer), a whole three-round fight
+// from the scene's load to the results board, and the load of the scene itself. Player 1 is
+// played by the skilled bot.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,10 +13,11 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/render/frame.h"
+#include "platform/render/render_system.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
-#include "scenes/arena/crowd.h"
 #include "scenes/game.h"
 
 namespace {
@@ -56,17 +58,13 @@ bool boardShown(eng::World& w) {
   return false;
 }
 
-void withoutCrowd(eng::World& w) {
-  for (auto* crowd : w.findAll<arena::CrowdMotion>()) crowd->setEnabled(false);
-}
-
 }  // namespace
 
-// state.range(0): 1 with the arena's moving crowd, 0 without it.
+// state.range(0): 0 the step alone; 1 the step and the gathering of the frame to draw, as the
+// window does every frame (the crowd turns to the camera there).
 static void BM_FightFrame(benchmark::State& state) {
   auto w = fightWorld(60);
   w->loadScene("Fight");
-  if (state.range(0) == 0) withoutCrowd(*w);
   if (auto* skip = w->findIncludingHidden("GameLogic")->get<fight::SkipScript>()) skip->SkipIntro();
   auto bot = playtest::makeFightBot("skilled", 3);
   for (int i = 0; i < 60 * 20 && !fighting(*w); ++i) w->step();
@@ -74,12 +72,19 @@ static void BM_FightFrame(benchmark::State& state) {
     bot(*w);
     w->step();
   }
+  eng::FrameDesc frame;
   for (auto _ : state) {
     bot(*w);
     w->step();
+    if (state.range(0) == 1) {
+      eng::buildFrame(*w, frame);
+      benchmark::DoNotOptimize(frame.items.size());
+    }
   }
 }
-BENCHMARK(BM_FightFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+// A fixed minute of the fight, so that runs compare the same frames (a round's end, a
+// knockdown or a replay costs otherwise than the exchange of blows before it).
+BENCHMARK(BM_FightFrame)->Arg(0)->Arg(1)->Iterations(60 * 60)->Unit(benchmark::kMicrosecond);
 
 static void BM_WholeFight(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
@@ -88,7 +93,6 @@ static void BM_WholeFight(benchmark::State& state) {
     auto w = fightWorld(150);
     auto begin = Clock::now();
     w->loadScene("Fight");
-    if (state.range(0) == 0) withoutCrowd(*w);
     auto bot = playtest::makeFightBot("novice", 5);
     int frames = 0;
     for (; frames < 60 * 60 * 10 && !boardShown(*w); ++frames) {
@@ -99,12 +103,7 @@ static void BM_WholeFight(benchmark::State& state) {
     state.counters["frames"] = frames;
   }
 }
-BENCHMARK(BM_WholeFight)
-    ->Arg(1)
-    ->Arg(0)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_WholeFight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The scene's build and first frame: with its resources decoded already (a second fight in one
 // run of the game), and from cold, each file read and decoded for the first time.

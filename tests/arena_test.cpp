@@ -118,6 +118,57 @@ TEST(Arena, SeatsLookAtTheRingFromOutsideTheRopes) {
   }
 }
 
+TEST(Arena, EveryFanFacesTheCameraWhereTheFrameIsDrawnAndCheers) {
+  auto w = makeWorld();
+  eng::Object& root = arena::buildArena(*w, arena::kMedium);
+  eng::Object& cam = fightCamera(*w);
+  size_t fans = fansIn(root);
+  ASSERT_GT(fans, 0u);
+  struct Crowd {
+    std::vector<glm::mat4> cards;  // every card drawn, in the world
+    std::vector<size_t> perPicture;
+  };
+  auto draw = [&] {
+    eng::FrameDesc f;
+    eng::buildFrame(*w, f);
+    Crowd c;
+    for (const eng::DrawItem& d : f.items) {
+      c.cards.insert(c.cards.end(), d.instances.begin(), d.instances.end());
+      c.perPicture.push_back(d.instances.size());
+    }
+    return c;
+  };
+  auto worstFacing = [&](const Crowd& c) {
+    float worst = 1;
+    for (const glm::mat4& m : c.cards) {
+      glm::vec3 look = cam.position() - glm::vec3(m[3]);
+      look.y = 0;
+      worst = std::min(worst, glm::dot(glm::normalize(look), glm::vec3(m[2])));
+    }
+    return worst;
+  };
+  auto heights = [](const Crowd& c) {
+    std::multiset<float> h;
+    for (const glm::mat4& m : c.cards) h.insert(m[3].y);
+    return h;
+  };
+  for (int i = 0; i < 10; ++i) w->step();
+  Crowd first = draw();
+  ASSERT_EQ(first.cards.size(), fans);  // each fan once
+  EXPECT_GT(worstFacing(first), 0.9999f);
+  // The camera swings to the far side of the ring (a replay): the next frame follows it, even
+  // with no step between.
+  cam.setPosition({-3.0f, arena::kCanvasY + 2.5f, 3.5f});
+  Crowd swung = draw();
+  ASSERT_EQ(swung.cards.size(), fans);
+  EXPECT_GT(worstFacing(swung), 0.9999f);
+  // Seconds later they have hopped or swayed, and some hold their arms otherwise.
+  for (int i = 0; i < 3 * 60; ++i) w->step();
+  Crowd later = draw();
+  EXPECT_NE(heights(later), heights(swung));
+  EXPECT_NE(later.perPicture, swung.perPicture);
+}
+
 TEST(Arena, TheRopesNearTheCameraFade) {
   struct Case {
     glm::vec3 eye, outward;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
@@ -171,4 +172,101 @@ TEST(SceneCore, ComponentsHearEveryShowAndHide) {
   o.setActive(false);
   EXPECT_EQ(c.shown, 2);
   EXPECT_EQ(c.hidden, 2);
+}
+
+namespace {
+struct Painter : Behaviour {
+  BEHAVIOUR_NAME(Painter)
+  int draws = 0;
+  static inline int all = 0;  // every painter's draws, readable after one has gone
+  Object* toDestroy = nullptr;
+  void Awake() override { drawHook(); }
+  size_t countersLeft = 99;  // ShownCounters found right after the destruction
+  void BeforeDraw() override;
+};
+}  // namespace
+
+void Painter::BeforeDraw() {
+  ++draws;
+  ++all;
+  if (!toDestroy) return;
+  world().destroy(std::exchange(toDestroy, nullptr));
+  countersLeft = world().findAll<ShownCounter>().size();
+}
+
+TEST(SceneCore, DrawHooksRunPerDrawnFrameOnlyWhileLive) {
+  auto w = makeWorld();
+  auto& a = w->create("a").add<Painter>();
+  auto& b = w->create("b").add<Painter>();
+  w->beforeDraw();  // not started yet
+  for (int i = 0; i < 3; ++i) w->step();
+  EXPECT_EQ(a.draws, 0);  // steps alone draw nothing
+  w->beforeDraw();
+  EXPECT_EQ(a.draws, 1);
+  b.setEnabled(false);
+  a.object().setActive(false);
+  w->beforeDraw();
+  EXPECT_EQ(a.draws + b.draws, 2);
+  // A hook may destroy another hooked object: as in updates, that one is skipped at once.
+  a.object().setActive(true);
+  b.setEnabled(true);
+  a.toDestroy = &b.object();
+  ObjectRef gone = &b.object();
+  int before = Painter::all;
+  w->beforeDraw();
+  EXPECT_EQ(Painter::all, before + 1);  // a only
+  EXPECT_FALSE(gone);
+  w->beforeDraw();
+  EXPECT_EQ(a.draws, 3);
+}
+
+TEST(SceneCore, FindAllKeepsUpWithComponentsAddedAndObjectsDestroyed) {
+  auto w = makeWorld();
+  auto& a = w->create("a");
+  auto& b = w->create("b");
+  auto* pb = &b.add<ShownCounter>();
+  EXPECT_EQ(w->findAll<ShownCounter>(), std::vector<ShownCounter*>{pb});
+  // Added later to an older object: found in creation order; hidden ones count.
+  auto* pa = &a.add<ShownCounter>();
+  a.setActive(false);
+  EXPECT_EQ(w->findAll<ShownCounter>(), (std::vector<ShownCounter*>{pa, pb}));
+  // Gone at once, even while the destruction waits.
+  World::registerScene("CoreFindAll", {nullptr, [](World& w) {
+                                         w.create("c").add<ShownCounter>();
+                                         w.create("d").add<Painter>();
+                                       }});
+  w->loadScene("CoreFindAll");
+  EXPECT_EQ(w->findAll<ShownCounter>().size(), 1u);
+  auto* d = w->find("d")->get<Painter>();
+  d->toDestroy = w->find("c");
+  w->step();
+  w->beforeDraw();  // the hook destroys "c": it stands till the hooks end, yet reads as gone
+  EXPECT_EQ(d->countersLeft, 0u);
+  EXPECT_TRUE(w->findAll<ShownCounter>().empty());
+  EXPECT_EQ(w->findAll<Painter>(), std::vector<Painter*>{d});
+}
+
+namespace {
+struct Destroyer : Behaviour {
+  BEHAVIOUR_NAME(Destroyer)
+  std::vector<std::string> names;
+  void Awake() override {
+    for (auto& n : names) world().destroy(world().findIncludingHidden(n));
+  }
+};
+}  // namespace
+
+TEST(SceneCore, AWakeMayDestroyObjectsNotWokenYet) {
+  std::vector<std::string> log;
+  World::registerScene("CoreWakeDestroys", {nullptr, [&](World& w) {
+                                              auto& a = w.create("a");
+                                              a.add<Destroyer>().names = {"child", "b"};
+                                              w.create("child", &a).add<Probe>(&log, "child");
+                                              w.create("b").add<Probe>(&log, "b");
+                                              w.create("c").add<Probe>(&log, "c");
+                                            }});
+  auto w = makeWorld();
+  w->loadScene("CoreWakeDestroys");
+  w->step();
+  EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "c.start", "c.update"}));
 }

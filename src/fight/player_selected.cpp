@@ -1,5 +1,8 @@
 #include "fight/player_selected.h"
 
+#include <string>
+#include <vector>
+
 #include "fight/ai.h"
 #include "fight/fighter_extras.h"
 #include "fight/health_script.h"
@@ -209,9 +212,14 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
 
   // Materials: no cuts yet, tattoo, shorts, muscle definition, skin.
   if (body) {
+    // Gathered first, so that the pictures decode side by side on the resource workers.
+    struct Texture {
+      const char *material, *property;
+      std::string path;
+    };
+    std::vector<Texture> textures;
     auto set = [&](const char* material, const char* property, const std::string& path) {
-      if (auto* m = fighter::FighterModel::material(*body, material))
-        m->textures[property] = res.image(path);
+      textures.push_back({material, property, path});
     };
     set("Body", "_Overlay", "Cuts/MidCut0");
     const float fat = created ? fighter::createdLook(store, keys::BodyFat) : store.get(slot.Fat());
@@ -234,6 +242,10 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
     set("Body", "_DiffuseBase",
         created ? "Skins/Skin" + std::to_string(fighter::createdLook(store, keys::Skins))
                 : "Skins/" + store.get(slot.Skin()));
+    for (const Texture& t : textures) res.prefetchImage(t.path);
+    for (const Texture& t : textures)
+      if (auto* m = fighter::FighterModel::material(*body, t.material))
+        m->textures[t.property] = res.image(t.path);
     body->SetBlendShapeWeight(
         8, created ? float(store.get(keys::ShortLength)) : store.get(slot.ShortLength()));
     if (meshIndex == 0) {

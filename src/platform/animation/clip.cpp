@@ -30,16 +30,27 @@ float number(const json& j, const std::string& file, const std::string& field) {
 void readKeys(const json& j, size_t n, float length, const std::string& file,
               const std::string& field, std::vector<float>& times, std::vector<float>& values) {
   if (!j.is_array() || j.empty()) fail(file, field, "must be a list of keys");
+  times.reserve(times.size() + j.size());
+  values.reserve(values.size() + j.size() * n);
   for (size_t k = 0; k < j.size(); ++k) {
-    std::string kf = field + "[" + std::to_string(k) + "]";
+    // The key's name is only spelled out for a message: clips hold many thousand keys.
+    auto bad = [&](const std::string& why) {
+      fail(file, field + "[" + std::to_string(k) + "]", why);
+    };
     const json& key = j[k];
     if (!key.is_array() || key.size() != n + 1)
-      fail(file, kf, "must be [time, " + std::to_string(n) + " numbers]");
-    float t = number(key[0], file, kf);
-    if (t < 0 || t > length + 1e-4f) fail(file, kf, "time lies outside the clip");
-    if (!times.empty() && t < times.back()) fail(file, kf, "keys must be sorted by time");
+      bad("must be [time, " + std::to_string(n) + " numbers]");
+    auto value = [&](const json& v) {
+      if (!v.is_number()) bad("must be a number");
+      float f = v.get<float>();
+      if (!std::isfinite(f)) bad("must be finite");
+      return f;
+    };
+    float t = value(key[0]);
+    if (t < 0 || t > length + 1e-4f) bad("time lies outside the clip");
+    if (!times.empty() && t < times.back()) bad("keys must be sorted by time");
     times.push_back(t);
-    for (size_t c = 0; c < n; ++c) values.push_back(number(key[c + 1], file, kf));
+    for (size_t c = 0; c < n; ++c) values.push_back(value(key[c + 1]));
   }
 }
 
@@ -272,6 +283,20 @@ void registerAnimationLoaders() {
       if (!text) {
         log::error("animator controller \"{}\" is missing", path);
         return std::shared_ptr<AnimatorController>();
+      }
+      // Its clips are the bulk of the work: they parse on the resource workers meanwhile.
+      auto names = json::parse(text->text, nullptr, false);
+      if (!names.is_discarded()) {
+        std::function<void(const json&)> each = [&](const json& v) {
+          if (v.is_object()) {
+            if (auto c = v.find("clip"); c != v.end() && c->is_string())
+              r.prefetch<Clip>("Clips/" + c->get<std::string>());
+            for (auto& [key, inner] : v.items()) each(inner);
+          } else if (v.is_array()) {
+            for (auto& inner : v) each(inner);
+          }
+        };
+        each(names);
       }
       auto c = parseController(text->text, text->path, [&r](const std::string& clip) {
         return r.get<Clip>("Clips/" + clip);

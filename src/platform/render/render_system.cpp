@@ -5,6 +5,7 @@
 #include "platform/render/components.h"
 #include "platform/render/frame.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 
 namespace eng {
 
@@ -21,6 +22,7 @@ void addFrameContributor(FrameContributor c) {
 void clearFrameContributors() { contributors().clear(); }
 
 void buildFrame(World& world, FrameDesc& out) {
+  world.beforeDraw();  // placement only a drawn picture needs (the crowd)
   gatherFrame(world, out);
   for (auto& c : contributors()) c(world, out);
 }

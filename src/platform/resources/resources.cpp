@@ -1,5 +1,6 @@
 #include "platform/resources/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,8 +19,18 @@ void registerClipLoader();  // audio/audio_clip.cpp
 }
 
 namespace {
-std::function<void(Resources&, const std::string&)> gModelPreload, gSoundPreload;
+using Preloader = std::function<void(Resources&, const std::string&)>;
+// Made on first use: a loader may register while other files' globals are still being set up,
+// and a plain global would then be cleared after it.
+Preloader& modelPreload() {
+  static Preloader f;
+  return f;
 }
+Preloader& soundPreload() {
+  static Preloader f;
+  return f;
+}
+}  // namespace
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {
   registerAnimationLoaders();
@@ -42,6 +53,10 @@ std::map<std::type_index, Resources::AnyLoader>& Resources::loaders() {
   static std::map<std::type_index, AnyLoader> m;
   return m;
 }
+std::mutex& Resources::loadersMutex() {
+  static std::mutex m;
+  return m;
+}
 
 std::optional<std::filesystem::path> Resources::locate(
     std::string_view path, std::initializer_list<const char*> extensions) const {
@@ -55,23 +70,26 @@ std::optional<std::filesystem::path> Resources::locate(
 }
 
 std::shared_ptr<const Image> Resources::image(const std::string& path) {
+  Key key{std::type_index(typeid(Image)), path};
   {
     std::lock_guard lock(mutex_);
-    if (auto it = images_.find(path); it != images_.end()) return it->second;
+    if (auto it = slots_.find(key); it != slots_.end() && it->second.ready)
+      return std::any_cast<std::shared_ptr<const Image>>(it->second.value);
   }
-  std::shared_ptr<const Image> out;
-  if (auto file = locate(path, {".png", ".jpg"})) {
-    std::string err;
-    if (auto img = Image::load(*file, &err))
-      out = std::make_shared<const Image>(std::move(*img));
-    else
-      log::error("{}: cannot decode: {}", file->string(), err);
-  } else {
-    log::warn("texture \"{}\" is missing", path);
-  }
-  std::lock_guard lock(mutex_);
-  images_[path] = out;
-  return out;
+  std::any a = fetch(key, [&] {
+    std::shared_ptr<const Image> out;
+    if (auto file = locate(path, {".png", ".jpg"})) {
+      std::string err;
+      if (auto img = Image::load(*file, &err))
+        out = std::make_shared<const Image>(std::move(*img));
+      else
+        log::error("{}: cannot decode: {}", file->string(), err);
+    } else {
+      log::warn("texture \"{}\" is missing", path);
+    }
+    return std::any(out);
+  });
+  return a.has_value() ? std::any_cast<std::shared_ptr<const Image>>(a) : nullptr;
 }
 
 std::shared_ptr<const TextAsset> Resources::text(const std::string& path) {
@@ -97,35 +115,128 @@ std::shared_ptr<const TextAsset> Resources::requireText(const std::string& path)
 }
 
 std::any Resources::getAny(std::type_index type, const std::string& path) {
-  std::lock_guard lock(mutex_);
-  auto key = std::make_pair(type, path);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  auto l = loaders().find(type);
-  if (l == loaders().end()) {
+  Key key{type, path};
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = slots_.find(key); it != slots_.end() && it->second.ready) return it->second.value;
+  }
+  const AnyLoader* loader = nullptr;  // map nodes stay put as kinds register
+  {
+    std::lock_guard lock(loadersMutex());
+    if (auto l = loaders().find(type); l != loaders().end()) loader = &l->second;
+  }
+  if (!loader) {
     log::error("no loader for the kind of \"{}\"", path);
     return {};
   }
-  std::any a = l->second(*this, path);
-  cache_[key] = a;
-  return a;
+  return fetch(key, [&] { return (*loader)(*this, path); });
+}
+
+std::any Resources::fetch(const Key& key, const std::function<std::any()>& load) {
+  auto self = std::this_thread::get_id();
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    auto it = slots_.find(key);
+    if (it == slots_.end()) break;
+    if (it->second.ready) return it->second.value;
+    if (it->second.loader == self) {
+      log::error("\"{}\" needs itself to load", key.second);
+      return {};
+    }
+    loaded_.wait(lock);
+  }
+  slots_[key].loader = self;
+  lock.unlock();
+  std::any value;
+  try {
+    value = load();
+  } catch (...) {
+    // Not cached: the next ask tries again and meets the error itself.
+    lock.lock();
+    slots_.erase(key);
+    loaded_.notify_all();
+    throw;
+  }
+  lock.lock();
+  Slot& slot = slots_[key];  // map nodes stay put while others come and go
+  slot.value = std::move(value);
+  slot.ready = true;
+  loaded_.notify_all();
+  return slot.value;
+}
+
+void Resources::prefetchJob(std::optional<Key> key, std::function<void()> job, bool first) {
+  std::lock_guard lock(mutex_);
+  if (stopping_ || (key && slots_.count(*key))) return;
+  if (workers_.empty()) {
+    // A few, leaving a core to the game thread and one to the rest of the device.
+    unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    unsigned n = std::clamp(cores - 2, 1u, 4u);
+    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+  }
+  // Models go ahead of pictures and sounds (in the order asked): builders need them first, and
+  // each takes long.
+  auto at = jobs_.begin() + std::ptrdiff_t(first ? firstJobs_++ : jobs_.size());
+  jobs_.insert(at, std::move(job));
+  jobQueued_.notify_one();
+}
+
+void Resources::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    jobQueued_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    auto job = std::move(jobs_.front());
+    jobs_.pop_front();
+    if (firstJobs_ > 0) --firstJobs_;
+    lock.unlock();
+    try {
+      job();
+    } catch (...) {
+      // Left for the game thread to meet when it asks for the resource.
+    }
+    lock.lock();
+  }
+}
+
+void Resources::prefetchImage(const std::string& path) {
+  prefetchJob(Key{std::type_index(typeid(Image)), path}, [this, path] { image(path); });
+}
+void Resources::prefetchModel(const std::string& path) {
+  prefetchJob(
+      std::nullopt, [this, path] { preloadModel(path); }, true);
+}
+void Resources::prefetchSound(const std::string& path) {
+  prefetchJob(std::nullopt, [this, path] { preloadSound(path); });
+}
+
+Resources::~Resources() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+    firstJobs_ = 0;
+  }
+  jobQueued_.notify_all();
+  for (auto& t : workers_) t.join();
 }
 
 void Resources::setPreloaders(std::function<void(Resources&, const std::string&)> model,
                               std::function<void(Resources&, const std::string&)> sound) {
-  gModelPreload = std::move(model);
-  gSoundPreload = std::move(sound);
+  modelPreload() = std::move(model);
+  soundPreload() = std::move(sound);
 }
 void Resources::setModelPreloader(std::function<void(Resources&, const std::string&)> model) {
-  gModelPreload = std::move(model);
+  modelPreload() = std::move(model);
 }
 void Resources::setSoundPreloader(std::function<void(Resources&, const std::string&)> sound) {
-  gSoundPreload = std::move(sound);
+  soundPreload() = std::move(sound);
 }
 void Resources::preloadModel(const std::string& path) {
-  if (gModelPreload) gModelPreload(*this, path);
+  if (auto& f = modelPreload()) f(*this, path);
 }
 void Resources::preloadSound(const std::string& path) {
-  if (gSoundPreload) gSoundPreload(*this, path);
+  if (auto& f = soundPreload()) f(*this, path);
 }
 
 }  // namespace eng

@@ -1,14 +1,20 @@
 // Loading of resources by path ("Skins/Skin3", "Cloth/MT63", "localization"), from the
 // hand-written assets folder and the folder the build bakes art into. Thread-safe: background
 // scene loads fill the same cache. A missing resource logs once and gives nullptr.
+// Prefetches decode on a few worker threads while the game thread goes on building; asking
+// for something under way waits for it, and each resource is loaded once.
 #pragma once
 #include <any>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -24,6 +30,9 @@ struct TextAsset {
 class Resources {
  public:
   explicit Resources(std::vector<std::filesystem::path> roots);
+  ~Resources();  // waits for the loads under way; drops prefetches not begun
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
   // The assets folder and the baked folder of this build, or FIGHTER_DATA when set.
   static std::unique_ptr<Resources> standard();
 
@@ -40,6 +49,7 @@ class Resources {
   using Loader = std::function<std::shared_ptr<T>(Resources&, const std::string& path)>;
   template <class T>
   static void registerLoader(Loader<T> loader) {
+    std::lock_guard lock(loadersMutex());  // workers may be looking up another kind
     loaders()[std::type_index(typeid(T))] = [loader](Resources& r, const std::string& p) {
       return std::any(std::shared_ptr<const T>(loader(r, p)));
     };
@@ -53,6 +63,16 @@ class Resources {
   // Background preloads of kinds registered by other modules.
   void preloadModel(const std::string& path);
   void preloadSound(const std::string& path);
+
+  // Starts loading on the worker threads and returns at once; what is cached or under way
+  // already is left alone. Failures surface when the resource is asked for.
+  void prefetchImage(const std::string& path);
+  void prefetchModel(const std::string& path);
+  void prefetchSound(const std::string& path);
+  template <class T>
+  void prefetch(const std::string& path) {
+    prefetchJob(Key{std::type_index(typeid(T)), path}, [this, path] { get<T>(path); });
+  }
   static void setPreloaders(std::function<void(Resources&, const std::string&)> model,
                             std::function<void(Resources&, const std::string&)> sound);
   // One kind each, so the model and the sound modules can register apart without clobbering.
@@ -64,13 +84,33 @@ class Resources {
  private:
   using AnyLoader = std::function<std::any(Resources&, const std::string&)>;
   static std::map<std::type_index, AnyLoader>& loaders();
+  static std::mutex& loadersMutex();
   std::any getAny(std::type_index type, const std::string& path);
 
+  using Key = std::pair<std::type_index, std::string>;
+  // A resource loaded, or being loaded by `loader` (the others asking wait for it).
+  struct Slot {
+    std::any value;
+    bool ready = false;
+    std::thread::id loader;
+  };
+  // The cached value, else loads it here, or waits for the thread loading it.
+  std::any fetch(const Key& key, const std::function<std::any()>& load);
+  // Queues `job` unless `key` is cached or under way (without a key, the job itself finds out),
+  // behind the other `first` jobs or at the end; starts the workers when first needed.
+  void prefetchJob(std::optional<Key> key, std::function<void()> job, bool first = false);
+  void work();
+
   std::vector<std::filesystem::path> roots_;
-  std::recursive_mutex mutex_;
-  std::map<std::pair<std::type_index, std::string>, std::any> cache_;
-  std::map<std::string, std::shared_ptr<const Image>> images_;
+  std::mutex mutex_;
+  std::condition_variable loaded_;  // a slot became ready or was dropped
+  std::map<Key, Slot> slots_;       // images and the registered kinds
   std::map<std::string, std::shared_ptr<const TextAsset>> texts_;
+  std::deque<std::function<void()>> jobs_;
+  size_t firstJobs_ = 0;  // models, at the front of jobs_
+  std::condition_variable jobQueued_;
+  std::vector<std::thread> workers_;
+  bool stopping_ = false;
 };
 
 }  // namespace eng

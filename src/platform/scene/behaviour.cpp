@@ -8,7 +8,17 @@ Behaviour::Behaviour() = default;
 Behaviour::~Behaviour() = default;
 
 void Behaviour::onAttach() {}
-void Behaviour::onDetach() { world().stopSequences(this); }
+void Behaviour::onDetach() {
+  world().stopSequences(this);
+  if (drawHook_) world().dropDrawHook(this);
+  drawHook_ = false;
+}
+
+void Behaviour::drawHook() {
+  if (drawHook_) return;
+  drawHook_ = true;
+  world().addDrawHook(this);
+}
 
 void Behaviour::onShownChanged(bool shown) {
   bool live = shown && enabled_;

@@ -26,6 +26,9 @@ class Behaviour : public Component {
   virtual void OnDisable() {}  // switched off or hidden
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  // Before each frame is gathered for drawing, once asked for with drawHook(), while switched
+  // on, started and shown: work only the picture needs. Never runs where nothing draws.
+  virtual void BeforeDraw() {}
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
@@ -46,6 +49,9 @@ class Behaviour : public Component {
   virtual const char* typeName() const { return "Behaviour"; }
 
  protected:
+  // Asks for BeforeDraw calls, from now until the behaviour goes.
+  void drawHook();
+
   // Declares an operation for buttons, events and messages.
   template <class T>
   void expose(std::string name, void (T::*fn)()) {
@@ -81,6 +87,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool live_ = false;  // last OnEnable/OnDisable state
+  bool drawHook_ = false;
 };
 
 #define BEHAVIOUR_NAME(n) \

@@ -111,6 +111,7 @@ void Object::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  world_.componentsChanged();
   ref.onAttach();
   if (activeInHierarchy() && !world_.building()) {
     world_.objectShown(this);

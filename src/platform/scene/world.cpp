@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -65,6 +66,7 @@ World::~World() {
     for (auto& c : o->components_) c->onDetach();
     byId_.erase(o->id());
     objects_.pop_back();
+    componentsChanged();
   }
 }
 
@@ -112,6 +114,10 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
     size_t total = pre.textures.size() + pre.models.size() + pre.sounds.size() + pre.texts.size();
     size_t done = 0;
     auto tick = [&] { load->progress = total ? float(++done) / float(total) : 1.0f; };
+    // All handed to the resource workers at once; the progress follows them in order.
+    for (auto& t : pre.models) res->prefetchModel(t);
+    for (auto& t : pre.textures) res->prefetchImage(t);
+    for (auto& t : pre.sounds) res->prefetchSound(t);
     for (auto& t : pre.textures) res->image(t), tick();
     for (auto& t : pre.texts) res->text(t), tick();
     for (auto& t : pre.models) res->preloadModel(t), tick();
@@ -126,7 +132,11 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
   return load;
 }
 
-void World::setWakeOrder(std::vector<Object*> first) { wakeOrder_ = std::move(first); }
+void World::setWakeOrder(std::vector<Object*> first) {
+  wakeOrder_.clear();
+  for (Object* o : first)
+    if (o) wakeOrder_.push_back(o->id());
+}
 
 void World::switchScene(const std::string& name) {
   for (auto* s : systemOrder_) s->sceneUnloading(*this);
@@ -148,17 +158,28 @@ void World::switchScene(const std::string& name) {
   sceneName_ = name;
   log::info("scene {}", name);
 
+  // What the scene says it needs loads on the resource workers while it builds (after a
+  // background load it is all there already).
+  if (auto& preload = sceneTable()[name].preload) {
+    Preload pre;
+    preload(pre);
+    for (auto& m : pre.models) resources_->prefetchModel(m);
+    for (auto& t : pre.textures) resources_->prefetchImage(t);
+    for (auto& t : pre.sounds) resources_->prefetchSound(t);
+  }
+
   size_t firstNew = objects_.size();
   building_ = true;
   wakeOrder_.clear();
   guarded(
       *this, name.c_str(), [&] { sceneTable()[name].build(*this); }, lastError_);
   building_ = false;
-  // The scene's wakes, all before any start: its stated order, then creation order.
-  std::vector<Object*> order = wakeOrder_;
-  for (size_t i = firstNew; i < objects_.size(); ++i) order.push_back(objects_[i].get());
-  for (auto* o : order)
-    if (resolve(o->id()) && o->activeInHierarchy()) wakeTree(o);
+  // The scene's wakes, all before any start: its stated order, then creation order. By id,
+  // since a wake may destroy objects further down the list.
+  std::vector<uint64_t> order = wakeOrder_;
+  for (size_t i = firstNew; i < objects_.size(); ++i) order.push_back(objects_[i]->id());
+  for (uint64_t id : order)
+    if (Object* o = resolve(id); o && o->activeInHierarchy()) wakeTree(o);
   wakeOrder_.clear();
 }
 
@@ -214,8 +235,10 @@ void World::wakeTree(Object* o) {
       }
       if (b->enabled_ && !b->started_) queueStart(b);
     }
-  for (auto* ch : std::vector<Object*>(o->children_))
-    if (resolve(ch->id())) wakeTree(ch);
+  std::vector<uint64_t> children;  // by id: a wake may destroy a later sibling
+  for (Object* ch : o->children_) children.push_back(ch->id());
+  for (uint64_t id : children)
+    if (Object* ch = resolve(id)) wakeTree(ch);
 }
 
 void World::objectShown(Object* o) {
@@ -231,9 +254,11 @@ void World::destroy(Object* o) {
     stack.pop_back();
     if (!x->destroyed_ && x->activeInHierarchy()) {
       x->destroyed_ = true;
+      componentsChanged();  // before the hide calls, which may look
       x->shownChanged(false);
     }
     x->destroyed_ = true;
+    componentsChanged();
     stopSequencesOf(x);
     for (auto* c : x->children_) stack.push_back(c);
   }
@@ -266,6 +291,7 @@ void World::destroyNow(Object* o) {
   auto it = std::find_if(objects_.begin(), objects_.end(),
                          [&](const std::unique_ptr<Object>& p) { return p.get() == o; });
   if (it != objects_.end()) objects_.erase(it);
+  componentsChanged();  // also after a look from a leaving component's onDetach
 }
 
 void World::keepAcrossLoads(Object* o) {
@@ -299,6 +325,20 @@ Object* World::resolve(uint64_t id) const {
   auto it = byId_.find(id);
   return it == byId_.end() || it->second->destroyed_ ? nullptr : it->second;
 }
+const std::vector<void*>& World::componentsOfType(std::type_index type,
+                                                  void* (*cast)(Component*)) const {
+  TypeScan& scan = byType_[type];
+  if (scan.generation == componentsGeneration_) return scan.found;
+  scan.generation = componentsGeneration_;
+  scan.found.clear();
+  for (auto& o : objects_) {
+    if (o->destroyed_) continue;
+    for (auto& c : o->components_)
+      if (void* t = cast(c.get())) scan.found.push_back(t);
+  }
+  return scan.found;
+}
+
 std::vector<Object*> World::allObjects() const {
   std::vector<Object*> out;
   out.reserve(objects_.size());
@@ -331,19 +371,36 @@ void World::runStarts() {
 }
 
 void World::runUpdates() {
-  std::vector<Behaviour*> live;
-  for (auto& o : objects_) {
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-        if (b->enabled_ && b->started_) live.push_back(b);
-  }
+  std::vector<Behaviour*> live = findAll<Behaviour>();
+  std::erase_if(live, [](Behaviour* b) {
+    return !b->enabled_ || !b->started_ || !b->object().activeInHierarchy();
+  });
   for (auto* b : live) {
     // An earlier update may have hidden, switched off or destroyed this one.
     if (!b->enabled_ || b->object().destroyed_ || !b->object().activeInHierarchy()) continue;
     guarded(
         *this, b->typeName(), [&] { b->Update(); }, lastError_);
   }
+}
+
+void World::addDrawHook(Behaviour* b) { drawHooks_.push_back(b); }
+void World::dropDrawHook(Behaviour* b) { std::erase(drawHooks_, b); }
+
+void World::beforeDraw() {
+  // As in a step, what a hook destroys goes once all hooks ran; hooks it adds wait a frame.
+  bool wasInFrame = std::exchange(inFrame_, true);
+  // Nothing leaves the list while hooks run (destruction waits), so indices hold.
+  for (size_t i = 0, n = drawHooks_.size(); i < n; ++i) {
+    Behaviour* b = drawHooks_[i];
+    if (!b->enabled_ || !b->started_ || b->object().destroyed_ || !b->object().activeInHierarchy())
+      continue;
+    guarded(
+        *this, b->typeName(), [&] { b->BeforeDraw(); }, lastError_);
+  }
+  inFrame_ = wasInFrame;
+  if (inFrame_) return;
+  for (auto* o : std::vector<Object*>(pendingDestroy_)) destroyNow(o);
+  pendingDestroy_.clear();
 }
 
 void World::startSequence(Behaviour* owner, Sequence s) {

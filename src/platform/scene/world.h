@@ -102,11 +102,16 @@ class World {
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
   Object* resolve(uint64_t id) const;
   std::vector<Object*> allObjects() const;  // roots first, in creation order
+  // Every component of type T on objects not destroyed, hidden ones included, in creation
+  // order. Kept per type until a component is added or an object destroyed, so that calling
+  // this each frame does not scan the scene.
   template <class T>
   std::vector<T*> findAll() const {
+    const std::vector<void*>& found =
+        componentsOfType(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
     std::vector<T*> out;
-    for (auto* o : allObjects())
-      for (auto* c : o->getAll<T>()) out.push_back(c);
+    out.reserve(found.size());
+    for (void* c : found) out.push_back(static_cast<T*>(c));
     return out;
   }
 
@@ -116,6 +121,8 @@ class World {
   float timeScale() const { return time_.timeScale; }
   void setTimeScale(float s);
   void step();  // one fixed step of 1/60 s
+  // Called by the code that gathers a frame to draw, between steps: the behaviours' BeforeDraw.
+  void beforeDraw();
 
   // ---- services
   SavedKeys& store() { return *store_; }
@@ -154,6 +161,9 @@ class World {
   void stopSequencesOf(Object* o);
   void objectShown(Object* o);
   bool building() const { return building_; }
+  void addDrawHook(Behaviour* b);
+  void dropDrawHook(Behaviour* b);
+  void componentsChanged() { ++componentsGeneration_; }
 
  private:
   struct Running;
@@ -164,6 +174,8 @@ class World {
   void runSequences();
   void runStarts();
   void runUpdates();
+  // Components that `cast` finds (as T*, type-erased), from the cache or a fresh scan.
+  const std::vector<void*>& componentsOfType(std::type_index type, void* (*cast)(Component*)) const;
 
   std::unique_ptr<SavedKeys> store_;
   std::unique_ptr<Input> input_;
@@ -176,8 +188,15 @@ class World {
   std::unordered_map<uint64_t, Object*> byId_;
   std::vector<Object*> pendingDestroy_;
   std::vector<Behaviour*> pendingStarts_;
+  std::vector<Behaviour*> drawHooks_;  // in the order asked
+  struct TypeScan {
+    uint64_t generation = 0;
+    std::vector<void*> found;
+  };
+  uint64_t componentsGeneration_ = 1;  // bumped when a component comes or an object goes
+  mutable std::unordered_map<std::type_index, TypeScan> byType_;
   std::vector<std::unique_ptr<Running>> sequences_;
-  std::vector<Object*> wakeOrder_;
+  std::vector<uint64_t> wakeOrder_;  // ids
   bool building_ = false;
   std::string sceneName_;
   std::string pendingScene_;

@@ -1,8 +1,8 @@
 #include "scenes/arena/crowd.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/random.h"
 #include "platform/render/model.h"
@@ -19,8 +19,22 @@ constexpr int kBands = 4;
 constexpr int kGroups[][4] = {{4, 1, 2, 7}, {8, 5, 6, 3}, {12, 5, 10, 15}, {0, 9, 14, 11}};
 constexpr int kGroupCount = int(std::size(kGroups));
 constexpr float kPi = 3.14159265f;
+// Metres the camera may move before the fans are sorted by distance again.
+constexpr float kResortDistance = 0.5f;
 
 int bandOf(float light) { return std::clamp(int(light * kBands), 0, kBands - 1); }
+
+// Beats a second of the fans' bobbing. Fans share a few rates, so that a frame takes one sine
+// per rate rather than one per fan; their own starting phases keep them out of step.
+constexpr float kSlowestBeat = 1.4f, kFastestBeat = 2.6f;
+constexpr int kTempos = 24;
+int tempoOf(float rate) {
+  float t = (rate - kSlowestBeat) / (kFastestBeat - kSlowestBeat);
+  return std::clamp(int(t * kTempos), 0, kTempos - 1);
+}
+float rateOf(int tempo) {
+  return kSlowestBeat + (kFastestBeat - kSlowestBeat) * (float(tempo) + 0.5f) / kTempos;
+}
 
 }  // namespace
 
@@ -52,8 +66,10 @@ void CrowdMotion::fill(const std::vector<Seat>& seats) {
     f.group = r.range(0, kGroupCount);
     f.pose = r.range(0, 4);
     f.band = bandOf(s.light);
-    f.phase = r.range(0.0f, 2 * kPi);
-    f.rate = r.range(1.4f, 2.6f);
+    float phase = r.range(0.0f, 2 * kPi);
+    f.sinPhase = std::sin(phase);
+    f.cosPhase = std::cos(phase);
+    f.tempo = tempoOf(r.range(kSlowestBeat, kFastestBeat));
     f.nextChange = r.range(0.5f, 6.0f);
     fans_.push_back(f);
   }
@@ -71,6 +87,8 @@ void CrowdMotion::fill(const std::vector<Seat>& seats) {
       mr.setColor("_Color", {l, l, l * 1.04f, 1});
       renderers_[size_t(band * kCells + cell)] = &mr;
     }
+  sorted_ = false;
+  drawHook();
   place();
 }
 
@@ -87,35 +105,58 @@ void CrowdMotion::Update() {
     f.pose = pick < up ? 1 + r.range(0, 2) : (pick < up + 0.3f ? 3 : 0);
     f.nextChange = r.range(1.0f, 5.0f) * (1.3f - 0.6f * excitement);
   }
-  place();
 }
 
+void CrowdMotion::BeforeDraw() { place(); }
+
 void CrowdMotion::place() {
-  for (auto& rr : renderers_)
-    if (auto* mr = rr.get()) mr->instances.clear();
+  // Looked up once: a reference costs a search of the world each time it is read.
+  std::array<eng::MeshRenderer*, size_t(kBands * kCells)> out{};
+  for (size_t i = 0; i < renderers_.size() && i < out.size(); ++i)
+    if ((out[i] = renderers_[i].get())) out[i]->instances.clear();
   glm::vec3 eye(0, 2, -6);
   if (eng::Camera* cam = eng::Camera::main(world())) eye = cam->object().position();
   glm::mat4 toLocal = glm::inverse(object().worldMatrix());
   eye = glm::vec3(toLocal * glm::vec4(eye, 1));
-  // Near to far, for the same reason.
-  order_.resize(fans_.size());
-  for (size_t i = 0; i < fans_.size(); ++i) order_[i] = {glm::length(fans_[i].feet - eye), i};
-  std::sort(order_.begin(), order_.end());
-  for (const auto& [distance, index] : order_) {
-    const Fan& f = fans_[index];
-    // A hop when cheering, a sway otherwise.
-    float beat = std::sin(f.phase + time_ * f.rate * 2 * kPi);
+  // Near to far, for the same reason: the fans themselves are kept in that order. It only saves
+  // overdraw (the depth test keeps the picture right either way), so it stands until the
+  // camera has gone a good step.
+  if (!sorted_ || glm::length(eye - sortedFrom_) > kResortDistance) {
+    sorted_ = true;
+    sortedFrom_ = eye;
+    auto away = [&](const Fan& f) {
+      glm::vec3 d = f.feet - eye;
+      return glm::dot(d, d);
+    };
+    std::sort(fans_.begin(), fans_.end(),
+              [&](const Fan& a, const Fan& b) { return away(a) < away(b); });
+  }
+  // Each rate's angle now, whole beats dropped (the sine of a large angle is slow and rough).
+  std::array<glm::vec2, kTempos> now;  // sin, cos
+  for (int k = 0; k < kTempos; ++k) {
+    float beats = time_ * rateOf(k);
+    float a = (beats - std::floor(beats)) * 2 * kPi;
+    now[size_t(k)] = {std::sin(a), std::cos(a)};
+  }
+  for (const Fan& f : fans_) {
+    // A hop when cheering, a sway otherwise: sin(phase + angle now).
+    glm::vec2 at = now[size_t(f.tempo)];
+    float beat = f.sinPhase * at.y + f.cosPhase * at.x;
     float lift =
         f.pose == 1 || f.pose == 2 ? (0.05f + 0.1f * excitement) * std::abs(beat) : 0.015f * beat;
-    glm::vec3 look = eye - f.feet;
-    float yaw = std::atan2(look.x, look.z);
-    glm::mat4 m = glm::translate(glm::mat4(1), f.feet + glm::vec3(0, lift, 0));
-    m = glm::rotate(m, yaw, glm::vec3(0, 1, 0));
-    int cell = kGroups[f.group][f.pose];
-    if (auto* mr = renderers_[size_t(f.band * kCells + cell)].get()) mr->instances.push_back(m);
+    // Turned about the vertical to face the eye: the card's +z points at it on the ground plane.
+    glm::vec2 look(eye.x - f.feet.x, eye.z - f.feet.z);
+    float across = glm::length(look);
+    glm::vec2 cs = across > 1e-6f ? look / across : glm::vec2(0, 1);  // sin, cos of the yaw
+    glm::mat4 m(1);
+    m[0] = {cs.y, 0, -cs.x, 0};
+    m[2] = {cs.x, 0, cs.y, 0};
+    m[3] = {f.feet.x, f.feet.y + lift, f.feet.z, 1};
+    if (auto* mr = out[size_t(f.band * kCells + kGroups[f.group][f.pose])])
+      mr->instances.push_back(m);
   }
-  for (auto& rr : renderers_)
-    if (auto* mr = rr.get()) mr->enabled = !mr->instances.empty();
+  for (auto* mr : out)
+    if (mr) mr->enabled = !mr->instances.empty();
 }
 
 }  // namespace arena

@@ -1,10 +1,10 @@
 // The moving crowd: one card per fan on the seats a hall model marks, drawn as instanced
 // copies (one renderer per picture and light band). Each fan turns to the camera, bobs on
 // its own beat and now and then changes pose (arms down, both up, one up, clapping), more
-// often and higher as `excitement` grows.
+// often and higher as `excitement` grows. Poses change in game time; the cards are placed for
+// the camera only when a frame is drawn.
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/render/components.h"
@@ -30,17 +30,21 @@ class CrowdMotion : public eng::Behaviour {
   void fill(const std::vector<Seat>& seats);
   size_t fans() const { return fans_.size(); }
   void Update() override;
+  void BeforeDraw() override;
 
  private:
   struct Fan {
     glm::vec3 feet;
     int group, pose, band;
-    float phase, rate, nextChange;
+    float sinPhase, cosPhase;  // where on its beat the fan starts
+    int tempo;                 // which of the crowd's beat rates it keeps
+    float nextChange;
   };
   void place();
   std::vector<Fan> fans_;
   std::vector<eng::Ref<eng::MeshRenderer>> renderers_;  // band x 16 cells
-  std::vector<std::pair<float, size_t>> order_;         // distance to the camera, fan
+  bool sorted_ = false;
+  glm::vec3 sortedFrom_{0};  // the eye fans_ were last sorted for, near to far
   float time_ = 0;
 };
 
