@@ -41,17 +41,7 @@ void registerCareerSelection() {
 
          auto& root = kit::canvas(w, "Canvas");
          kit::heading(root, {"Career fight", "career.fight.title"});
-         auto redCard =
-             kit::fighterCard(root, "Player1Card", at(0, 1, kit::theme::kMargin, -120, 0, 0, 0, 1),
-                              kit::Corner::Red);
-         auto blueCard =
-             kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
-                              kit::Corner::Blue);
-         kit::wireVersusCard(vs, redCard, true);
-         kit::wireVersusCard(vs, blueCard, false);
-         auto& versus = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
-                                  84, kit::theme::kGold, "display");
-         versus.outline = {0, 0, 0, 0.8f};
+         kit::versusCards(root, vs);
          // The stage of the fight, over the fight button.
          const int stage = w.store().get(keys::CareerStageFighter);
          auto& tag = kit::text(root, "StageTag", at(0.5f, 0, 0, 128, 400, 34), {"", ""}, 26,
@@ -60,15 +50,8 @@ void registerCareerSelection() {
          tag.text = fighter::localized("career.fight.of", "Fight %d of 140");
          tag.text.replace(tag.text.find("%d"), 2, std::to_string(stage + 1));
 
-         auto loading = kit::loadingScreen(w);
          auto& fightLoader = logic.add<career::LoadLevelCareer>();
-         auto& back = logic.add<career::BackMenuScene>();
-         kit::useLoadingScreen(loading, {&fightLoader, &back});
-         auto& fight =
-             kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
-                         {"Fight", "select.fight"}, kit::Style::Primary);
-         fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
-         kit::backButton(root, &back);
+         kit::fightAndBack(w, root, logic, fightLoader);
        }});
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/kit/versus_stage.h"
 
 #include "platform/scene/world.h"
+#include "scenes/kit/theme.h"
+#include "scenes/kit/widget_kit.h"
 
 namespace kit {
 
@@ -45,6 +47,29 @@ void wireVersusCard(fighter::CareerSelection& vs, const FighterCard& c, bool red
   (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
   auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
   for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
+}
+
+VersusCards versusCards(eng::Object& root, fighter::CareerSelection& vs) {
+  VersusCards c{
+      fighterCard(root, "Player1Card", at(0, 1, theme::kMargin, -120, 0, 0, 0, 1), Corner::Red),
+      fighterCard(root, "Player2Card", at(1, 1, -theme::kMargin, -120, 0, 0, 1, 1), Corner::Blue)};
+  wireVersusCard(vs, c.red, true);
+  wireVersusCard(vs, c.blue, false);
+  auto& versus = text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""}, 84,
+                      theme::kGold, "display");
+  versus.outline = {0, 0, 0, 0.8f};
+  return c;
+}
+
+void fightAndBack(eng::World& w, eng::Object& root, eng::Object& logic,
+                  career::LoaderBase& fightLoader, Call prepare) {
+  auto& back = logic.add<career::BackMenuScene>();
+  useLoadingScreen(loadingScreen(w), {&fightLoader, &back});
+  auto& fight = button(root, "FightButton", at(0.5f, 0, 0, theme::kMargin, 340, 84, 0.5f, 0),
+                       {"Fight", "select.fight"}, Style::Primary);
+  if (prepare.target) fight.onClick(prepare.target, prepare.operation);
+  fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
+  backButton(root, &back);
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "career/scene_loaders.h"
 #include "fighter/fighter_model.h"
 #include "fighter/model_builder.h"
 #include "fighter/selection.h"
@@ -30,5 +31,21 @@ VersusStage versusStage(eng::World& w, eng::Object& logic, glm::vec3 redMark, gl
 
 // Hands one corner's card widgets to the versus display (red: player 1's side).
 void wireVersusCard(fighter::CareerSelection& vs, const FighterCard& card, bool red);
+
+// Both corners' cards in the top corners, wired to the versus display, and "VS" between them.
+struct VersusCards {
+  FighterCard red, blue;
+};
+VersusCards versusCards(eng::Object& root, fighter::CareerSelection& vs);
+
+// The fight button at the bottom centre and back at the bottom left: the fight button calls
+// `prepare.operation` first when it is given, then loads "Fight" through `fightLoader`; both
+// loaders show one loading screen.
+struct Call {
+  eng::Behaviour* target = nullptr;
+  std::string operation;
+};
+void fightAndBack(eng::World& w, eng::Object& root, eng::Object& logic,
+                  career::LoaderBase& fightLoader, Call prepare = {});
 
 }  // namespace kit

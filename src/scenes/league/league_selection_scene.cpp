@@ -42,27 +42,10 @@ void registerLeagueSelection() {
          bool playOffs = fight::currentMode(w.store()) == fight::Mode::PlayOffs;
          kit::heading(root, playOffs ? kit::Words{"Play-offs", "league.playoffs"}
                                      : kit::Words{"League", "menu.league"});
-         auto redCard =
-             kit::fighterCard(root, "Player1Card", at(0, 1, kit::theme::kMargin, -120, 0, 0, 0, 1),
-                              kit::Corner::Red);
-         auto blueCard =
-             kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
-                              kit::Corner::Blue);
-         kit::wireVersusCard(vs, redCard, true);
-         kit::wireVersusCard(vs, blueCard, false);
-         auto& vsText = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
-                                  84, kit::theme::kGold, "display");
-         vsText.outline = {0, 0, 0, 0.8f};
+         kit::versusCards(root, vs);
 
-         auto loading = kit::loadingScreen(w);
          auto& fightLoader = logic.add<career::LoadLevel>();  // the mode is already written
-         auto& back = logic.add<career::BackMenuScene>();
-         kit::useLoadingScreen(loading, {&fightLoader, &back});
-         auto& fight =
-             kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
-                         {"Fight", "select.fight"}, kit::Style::Primary);
-         fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
-         kit::backButton(root, &back);
+         kit::fightAndBack(w, root, logic, fightLoader);
        }});
 }
 

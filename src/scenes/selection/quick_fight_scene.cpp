@@ -51,20 +51,9 @@ void registerQuickFightSelection() {
 
          auto& root = kit::canvas(w, "Canvas");
          kit::heading(root, {"Quick Fight", "menu.quickfight"});
-         auto redCard =
-             kit::fighterCard(root, "Player1Card", at(0, 1, kit::theme::kMargin, -120, 0, 0, 0, 1),
-                              kit::Corner::Red);
-         auto blueCard =
-             kit::fighterCard(root, "Player2Card", at(1, 1, -kit::theme::kMargin, -120, 0, 0, 1, 1),
-                              kit::Corner::Blue);
-         kit::wireVersusCard(vs, redCard, true);
-         kit::wireVersusCard(vs, blueCard, false);
-         choose.LegendaryGOPlayer1 = redCard.badge;
-         choose.LegendaryGOPlayer2 = blueCard.badge;
-
-         auto& vsText = kit::text(root, "Versus", at(0.5f, 1, 0, -60, 200, 90, 0.5f, 1), {"VS", ""},
-                                  84, kit::theme::kGold, "display");
-         vsText.outline = {0, 0, 0, 0.8f};
+         auto cards = kit::versusCards(root, vs);
+         choose.LegendaryGOPlayer1 = cards.red.badge;
+         choose.LegendaryGOPlayer2 = cards.blue.badge;
 
          auto corner = [&](const char* name, float ax, float x, const char* left, const char* right,
                            const kit::Words& words, glm::vec4 tone) {
@@ -79,16 +68,8 @@ void registerQuickFightSelection() {
          corner("Player2Chooser", 1, -kit::theme::kMargin, "SwapLeftPlayer2", "SwapRightPlayer2",
                 {"Blue corner", "select.blue"}, kit::theme::kBlue);
 
-         auto loading = kit::loadingScreen(w);
          auto& fightLoader = logic.add<career::LoadLevel>();
-         auto& back = logic.add<career::BackMenuScene>();
-         kit::useLoadingScreen(loading, {&fightLoader, &back});
-         auto& fight =
-             kit::button(root, "FightButton", at(0.5f, 0, 0, kit::theme::kMargin, 340, 84, 0.5f, 0),
-                         {"Fight", "select.fight"}, kit::Style::Primary);
-         fight.onClick(&choose, "StatQuickFight");
-         fight.onClick(&fightLoader, "LoadLevelFunc", std::string("Fight"));
-         kit::backButton(root, &back);
+         kit::fightAndBack(w, root, logic, fightLoader, {&choose, "StatQuickFight"});
        }});
 }
 
