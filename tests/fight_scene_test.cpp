@@ -1,13 +1,15 @@
 // The real "Fight" scene from the opening shots to the results board: the user's fallen
 // fighter lies on the canvas through the whole get-up game, whatever reloads his animator, and
-// stands up only once the game is won; pause and the camera option work at every moment and
-// time runs on at the speed it had; the board names both fighters by their surnames after
-// every ending; a created fighter whose look was never written shows the first-start look.
+// stands up only once the game is won; pause, the camera option and giving up work at every
+// moment and time runs on at the speed it had; the board names both fighters by their surnames
+// after every ending; a created fighter whose look was never written shows the first-start look.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "career/menu_keys.h"
 #include "career/results_board.h"
@@ -185,21 +187,61 @@ TEST(FightSceneKnockDown, TheFallenUserLiesThroughTheGetUpGameAndRisesOnlyWhenIt
   }
 }
 
-TEST(FightScenePause, PauseAndTheCameraOptionWorkAtEveryMomentAndTimeRunsOnAsItWas) {
-  SceneFight f;
-  f.open();
+// Runs a fight through its moments: the opening shots, the walk-in, the round, a knock-down's
+// fall and count, the corner break and the knock-out's replay, and calls `at` at each of them;
+// `at` returns false to stop there.
+void throughTheMoments(SceneFight& f, const std::function<bool(const std::string&)>& at) {
   auto& h2 = f.health(f.p2);
   auto* replay = f.logic->get<fight::ReplayScript>();
   auto* clock = f.logic->get<fight::RoundTimer>();
+  auto* touch = f.logic->get<fight::TouchScript>();
+  f.run(1);
+  if (!at("the opening shots")) return;
+  f.press("SkipButton");
+  f.run(1);
+  if (!at("the walk-in")) return;
+  for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) f.step();
+  f.run(2);
+  if (!at("the round")) return;
+  h2.KoCounterInt = 1;
+  h2.StartKoMiniGame(static_cast<int>(fight::HitKind::HeadRight));
+  f.run(1);
+  if (!at("the fall")) return;
+  for (int i = 0; i < 60 * 6 && !h2.KOTextGO->activeSelf(); ++i) f.step();
+  ASSERT_TRUE(h2.KOTextGO->activeSelf());
+  f.run(0.5f);
+  if (!at("the count")) return;
+  for (int i = 0; i < 60 * 12 && !touch->enabled(); ++i) f.step();
+  clock->TimeInt = 0;
+  clock->timer = 0.5f;
+  clock->PlaySoundOnce = true;
+  clock->SpeedTime = 1;
+  f.run(4);
+  if (!at("the corner break")) return;
+  for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) f.step();
+  h2.GetLife(-h2.life - 1, fight::HitKind::HeadLeft);
+  for (int i = 0; i < 60 * 8 && replay->CamCounter < 2; ++i) f.step();
+  f.run(0.5f);
+  at("the replay");
+}
+
+const char* const kMoments[] = {"the opening shots", "the walk-in",      "the round", "the fall",
+                                "the count",         "the corner break", "the replay"};
+
+TEST(FightScenePause, PauseAndTheCameraOptionWorkAtEveryMomentAndTimeRunsOnAsItWas) {
+  SceneFight f;
+  f.open();
   // A press takes two frames: down, then up.
   auto press = [&](const char* name) {
     EXPECT_TRUE(f.press(name)) << name << " out of reach";
     f.run(0.05f);
   };
-  auto check = [&](const std::string& moment) {
+  std::vector<std::string> seen;
+  throughTheMoments(f, [&](const std::string& moment) {
     SCOPED_TRACE(moment);
+    seen.push_back(moment);
     const float speed = f.w->timeScale();
-    ASSERT_GT(speed, 0);
+    EXPECT_GT(speed, 0);
     press("PauseButton");
     EXPECT_EQ(f.w->timeScale(), 0);
     const double time = f.w->time().time;
@@ -214,37 +256,34 @@ TEST(FightScenePause, PauseAndTheCameraOptionWorkAtEveryMomentAndTimeRunsOnAsItW
     press("OptionsOK");
     EXPECT_NE(f.w->store().get(keys::CamView), view);
     EXPECT_FLOAT_EQ(f.w->timeScale(), speed);
-  };
-  f.run(1);
-  check("the opening shots");
-  f.press("SkipButton");
-  f.run(1);
-  check("the walk-in");
-  auto* touch = f.logic->get<fight::TouchScript>();
-  for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) f.step();
-  f.run(2);
-  check("the round");
-  h2.KoCounterInt = 1;
-  h2.StartKoMiniGame(static_cast<int>(fight::HitKind::HeadRight));
-  f.run(1);
-  check("the fall");
-  f.run(2.5f);
-  ASSERT_TRUE(h2.KOTextGO->activeSelf());
-  check("the count");
-  for (int i = 0; i < 60 * 12 && !touch->enabled(); ++i) f.step();
-  clock->TimeInt = 0;
-  clock->timer = 0.5f;
-  clock->PlaySoundOnce = true;
-  clock->SpeedTime = 1;
-  f.run(4);
-  check("the corner break");
-  for (int i = 0; i < 60 * 20 && !touch->enabled(); ++i) f.step();
-  h2.GetLife(-h2.life - 1, fight::HitKind::HeadLeft);
-  for (int i = 0; i < 60 * 8 && replay->CamCounter < 2; ++i) f.step();
-  f.run(0.5f);
-  check("the replay");
+    return true;
+  });
+  EXPECT_EQ(seen.size(), std::size(kMoments));
   for (int i = 0; i < 60 * 60 && !f.board(); ++i) f.step();
   EXPECT_TRUE(f.board()) << "the fight did not close after the pauses";
+}
+
+// Giving up from the pause panel leaves the fight at every moment for the quick-fight
+// selection, with time running.
+TEST(FightScenePause, GivingUpAtEveryMomentReturnsToTheSelectionWithTimeRunning) {
+  for (const char* moment : kMoments) {
+    SCOPED_TRACE(moment);
+    SceneFight f;
+    f.open();
+    bool reached = false;
+    throughTheMoments(f, [&](const std::string& m) {
+      if (m != moment) return true;
+      reached = true;
+      EXPECT_TRUE(f.press("PauseButton"));
+      f.run(0.05f);
+      EXPECT_TRUE(f.press("GiveUpButton")) << "give up out of reach";
+      for (int i = 0; i < 60 * 5 && f.w->sceneName() == "Fight"; ++i) f.step();
+      return false;
+    });
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(f.w->sceneName(), "NewPlayerSelection");
+    EXPECT_FLOAT_EQ(f.w->timeScale(), 1);
+  }
 }
 
 TEST(FightSceneBoard, TheBoardNamesBothFightersAfterEveryEnding) {
