@@ -330,7 +330,9 @@ TEST(Arena, PicturesFromTheFightCamera) {
     float canvas = luma(mean(img, {0.4f, 0.78f}, {0.6f, 0.9f}));
     float hall = luma(mean(img, {0.0f, 0.05f}, {1.0f, 0.25f}));
     EXPECT_GT(canvas, 0.4f);
-    if (a != arena::kGym) EXPECT_LT(hall, canvas);  // the gym is a room in daylight
+    if (a != arena::kGym) {  // the gym is a room in daylight
+      EXPECT_LT(hall, canvas);
+    }
     EXPECT_GT(hall, 0.02f);
     hallLight[a] = hall;
     for (int y = 0; y < 270; ++y)
