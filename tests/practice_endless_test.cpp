@@ -35,7 +35,9 @@ int longestOnTheFloor(Ring& r, int minutes) {
       if (!f) continue;
       down[i] = onTheFloor(*f) ? down[i] + 1 : 0;
       longest = std::max(longest, down[i]);
-      if (auto* h = f->get<fight::HealthScript>()) EXPECT_GE(h->life, 1) << names[i];
+      if (auto* h = f->get<fight::HealthScript>()) {
+        EXPECT_GE(h->life, 1) << names[i];
+      }
     }
   }
   return longest;
