@@ -31,8 +31,17 @@ career::LoadLevel& returnLoader(eng::Object& board, const ResultsBoardWiring& wi
   return loader;
 }
 
+// A board's full-screen shade, its picture and its heading; hidden until the fight ends.
+eng::Object& boardShade(eng::Object& canvas, const char* name, const kit::Words& heading) {
+  auto& shade = kit::modal(canvas, name);
+  auto& bg = kit::image(shade, "Background", {}, {1, 1, 1, 1}, "UI/ResultsBoard");
+  bg.rect().stretch();
+  kit::heading(shade, heading);
+  return shade;
+}
+
 void regularBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, ResultsBoards& out) {
-  auto& shade = kit::modal(canvas, "WinBoard");
+  auto& shade = boardShade(canvas, "WinBoard", {"Fight results", "board.title"});
   out.regular = &shade;
   auto& board = shade.add<career::WinBoard>();
   out.board = &board;
@@ -41,10 +50,6 @@ void regularBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Results
   board.GameLogicGO = wiring.gameLogic;
   board.MyLeaguePlayerGO = wiring.myLeaguePlayer;
   board.WinningByPointsBool = wiring.winningByPoints;
-
-  auto& bg = kit::image(shade, "Background", {}, {1, 1, 1, 1}, "UI/ResultsBoard");
-  bg.rect().stretch();
-  kit::heading(shade, {"Fight results", "board.title"});
 
   auto& result = kit::text(shade, "VictoryLooseText", at(0.5f, 1, 0, -120, 600, 90, 0.5f, 1),
                            {"", ""}, 80, kit::theme::kGold);
@@ -129,7 +134,7 @@ void regularBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Results
 }
 
 void challengeBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, ResultsBoards& out) {
-  auto& shade = kit::modal(canvas, "WinBoardChallange");
+  auto& shade = boardShade(canvas, "WinBoardChallange", {"Challenge over", "board.challenge"});
   out.challenge = &shade;
   auto& board = shade.add<career::WinBoardChallange>();
   out.challengeBoard = &board;
@@ -137,9 +142,6 @@ void challengeBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Resul
   board.Player1GO = wiring.player1;
   board.Player2GO = wiring.player2;
 
-  auto& bg = kit::image(shade, "Background", {}, {1, 1, 1, 1}, "UI/ResultsBoard");
-  bg.rect().stretch();
-  kit::heading(shade, {"Challenge over", "board.challenge"});
   auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 10, 640, 360));
   eng::Object& b = box.object();
   auto& verdict = kit::text(b, "WinLooseText", at(0.5f, 1, 0, -30, 580, 80, 0.5f, 1), {"", ""}, 60,

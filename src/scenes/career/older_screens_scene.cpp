@@ -78,27 +78,8 @@ void noFlag(const kit::FighterCard& c) {
 }
 
 void wirePanels(fighter::OlderSelectionPanels& s, const Panels& p, bool withBlue) {
-  s.TotalStrengthPlayer1TxT = p.red.total;
-  s.ViewPlayer1Life = p.red.values[0];
-  s.ViewPlayer1Power = p.red.values[1];
-  s.ViewPlayer1Defense = p.red.values[2];
-  s.ViewPlayer1Stamina = p.red.values[3];
-  s.ViewPlayer1SpeedTxt = p.red.values[4];
-  s.Player1CountryTxt = p.red.country;
-  s.Player1Flag = p.red.flag;
-  s.Player1NameTxt = p.red.name;
-  s.Player1AgeTxt = p.red.age;
-  if (!withBlue) return;
-  s.TotalStrengthPlayer2TxT = p.blue.total;
-  s.ViewPlayer2Life = p.blue.values[0];
-  s.ViewPlayer2Power = p.blue.values[1];
-  s.ViewPlayer2Defense = p.blue.values[2];
-  s.ViewPlayer2Stamina = p.blue.values[3];
-  s.ViewPlayer2SpeedTxt = p.blue.values[4];
-  s.Player2CountryTxt = p.blue.country;
-  s.Player2Flag = p.blue.flag;
-  s.Player2NameTxt = p.blue.name;
-  s.Player2AgeTxt = p.blue.age;
+  kit::wireCardTexts(s, p.red, true);
+  if (withBlue) kit::wireCardTexts(s, p.blue, false);
 }
 
 // The lock symbols of a panel, over its card: the lock and the four thresholds.

@@ -38,4 +38,20 @@ WrapChooser wrapChooser(eng::Object& parent, const std::string& name, const Plac
                         eng::Behaviour* target, const std::string& leftOperation,
                         const std::string& rightOperation);
 
+// Hands one corner's card texts to a display with the usual Player1…/Player2… fields (red:
+// player 1's side): the versus display and the older selection panels.
+template <class Display>
+void wireCardTexts(Display& d, const FighterCard& c, bool red) {
+  (red ? d.TotalStrengthPlayer1TxT : d.TotalStrengthPlayer2TxT) = c.total;
+  (red ? d.ViewPlayer1Life : d.ViewPlayer2Life) = c.values[0];
+  (red ? d.ViewPlayer1Power : d.ViewPlayer2Power) = c.values[1];
+  (red ? d.ViewPlayer1Defense : d.ViewPlayer2Defense) = c.values[2];
+  (red ? d.ViewPlayer1Stamina : d.ViewPlayer2Stamina) = c.values[3];
+  (red ? d.ViewPlayer1SpeedTxt : d.ViewPlayer2SpeedTxt) = c.values[4];
+  (red ? d.Player1CountryTxt : d.Player2CountryTxt) = c.country;
+  (red ? d.Player1NameTxt : d.Player2NameTxt) = c.name;
+  (red ? d.Player1AgeTxt : d.Player2AgeTxt) = c.age;
+  (red ? d.Player1Flag : d.Player2Flag) = c.flag;
+}
+
 }  // namespace kit

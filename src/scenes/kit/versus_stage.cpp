@@ -35,16 +35,7 @@ VersusStage versusStage(eng::World& w, eng::Object& logic, glm::vec3 redAt, glm:
 }
 
 void wireVersusCard(fighter::CareerSelection& vs, const FighterCard& c, bool red) {
-  (red ? vs.TotalStrengthPlayer1TxT : vs.TotalStrengthPlayer2TxT) = c.total;
-  (red ? vs.ViewPlayer1Life : vs.ViewPlayer2Life) = c.values[0];
-  (red ? vs.ViewPlayer1Power : vs.ViewPlayer2Power) = c.values[1];
-  (red ? vs.ViewPlayer1Defense : vs.ViewPlayer2Defense) = c.values[2];
-  (red ? vs.ViewPlayer1Stamina : vs.ViewPlayer2Stamina) = c.values[3];
-  (red ? vs.ViewPlayer1SpeedTxt : vs.ViewPlayer2SpeedTxt) = c.values[4];
-  (red ? vs.Player1CountryTxt : vs.Player2CountryTxt) = c.country;
-  (red ? vs.Player1NameTxt : vs.Player2NameTxt) = c.name;
-  (red ? vs.Player1AgeTxt : vs.Player2AgeTxt) = c.age;
-  (red ? vs.Player1Flag : vs.Player2Flag) = c.flag;
+  wireCardTexts(vs, c, red);
   auto& bars = red ? vs.Player1Bars : vs.Player2Bars;
   for (size_t i = 0; i < bars.size(); ++i) bars[i] = c.bars[i];
 }
