@@ -43,7 +43,7 @@ eng::FrameDesc oneByOne(const eng::FrameDesc& f) {
 TEST(RenderBatch, CopiesLookAsIfDrawnOneByOneFrameAfterFrame) {
   auto card = box(glm::vec3(0.2f, 0.3f, 0.05f));  // small enough to batch
   auto ball = sphere(0.25f, 12, 24);              // too many vertices: drawn instanced
-  auto floor = ground(4);
+  auto floor = eng::groundSquare(4);
   MaterialDesc red = colored({0.9f, 0.15f, 0.1f, 1});
   MaterialDesc blue = colored({0.2f, 0.3f, 0.95f, 1}, "unlit");
   MaterialDesc alsoRed = red;  // equal by value: shares red's batch
@@ -85,7 +85,7 @@ TEST(RenderBatch, CopiesLookAsIfDrawnOneByOneFrameAfterFrame) {
 
 TEST(RenderBatch, ProgramsFollowTheFramesKindsOfLight) {
   auto ball = sphere(0.6f);
-  auto floor = ground(3);
+  auto floor = eng::groundSquare(3);
   MaterialDesc grey = colored({0.7f, 0.7f, 0.7f, 1});
   auto f = frame();
   f.cameras.push_back(camera({0, 1.5f, -4}, {0, 0.5f, 0}));

@@ -36,7 +36,7 @@ TEST(RenderDraw, LitBoxShowsItsColourInTheMiddleAndTheBackgroundAtTheCorner) {
 TEST(RenderDraw, OnlyTheFrontOfASurfaceIsDrawn) {
   // A square in the x-y plane whose front looks along -z, towards a camera at -z; turned
   // half round it shows its back and disappears.
-  auto mesh = ground(1);
+  auto mesh = eng::groundSquare(1);
   MaterialDesc white = colored({1, 1, 1, 1}, "unlit");
   const struct {
     float turnDegrees;
@@ -79,7 +79,7 @@ TEST(RenderDraw, CamerasDrawInTheirViewportsFromTheBottomLeft) {
 TEST(RenderDraw, ShadowsDarkenTheGroundBesideARaisedBox) {
   // Light falling at 45 degrees towards +x puts the shadow of a box hovering over the origin
   // on the floor to its right; the camera looks straight down.
-  auto floor = ground(4);
+  auto floor = eng::groundSquare(4);
   auto block = box(glm::vec3(0.5f));
   MaterialDesc grey = colored({0.5f, 0.5f, 0.5f, 1});
   auto f = frame();
@@ -165,7 +165,7 @@ TEST(RenderDraw, ALowerTextureLimitStillShowsTheTexture) {
       img->rgba[(size_t(y) * 64 + x) * 4 + 0] = 20;
       img->rgba[(size_t(y) * 64 + x) * 4 + 2] = 230;
     }
-  auto square = ground(1);
+  auto square = eng::groundSquare(1);
   MaterialDesc m;
   m.shader = "unlit";
   m.textures["_MainTex"] = img;

@@ -20,7 +20,7 @@ glm::mat4 at3(glm::vec3 p, glm::vec3 scale = glm::vec3(1)) {
 
 TEST(RenderLook, AFinishedLitScene) {
   const glm::ivec2 size{640, 360};
-  auto floor = ground(6);
+  auto floor = eng::groundSquare(6);
   auto ball = sphere(1);
   auto block = box(glm::vec3(0.5f));
   MaterialDesc canvas = colored({0.55f, 0.58f, 0.64f, 1});

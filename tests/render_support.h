@@ -53,19 +53,6 @@ inline std::shared_ptr<eng::MeshData> box(glm::vec3 half) {
   return m;
 }
 
-// A square in the x-z plane facing +y, `half` wide each way.
-inline std::shared_ptr<eng::MeshData> ground(float half) {
-  auto m = std::make_shared<eng::MeshData>();
-  m->positions = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
-  m->normals.assign(4, glm::vec3(0, 1, 0));
-  m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  m->indices = {0, 1, 2, 0, 2, 3};
-  m->submeshes.push_back({0, 6, 0});
-  m->boundsMin = {-half, 0, -half};
-  m->boundsMax = {half, 0, half};
-  return m;
-}
-
 // A sphere of `rings` x `segments` quads with normals and uvs (u round the y axis).
 inline std::shared_ptr<eng::MeshData> sphere(float radius, int rings = 24, int segments = 48) {
   auto m = std::make_shared<eng::MeshData>();

@@ -18,18 +18,6 @@ namespace {
 
 constexpr int kSuper = 2;  // cells are drawn this many times larger, then filtered down
 
-std::shared_ptr<eng::MeshData> floorMesh(float half) {
-  auto m = std::make_shared<eng::MeshData>();
-  m->positions = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
-  m->normals.assign(4, glm::vec3(0, 1, 0));
-  m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  m->indices = {0, 1, 2, 0, 2, 3};
-  m->submeshes.push_back({0, 6, 0});
-  m->boundsMin = {-half, 0, -half};
-  m->boundsMax = {half, 0, half};
-  return m;
-}
-
 // The menu stage's lights, turned to a camera on +z looking at the fighter's front: the warm
 // key high on the camera's left, the cool rim behind on its right, a dim fill low on its right.
 void menuLights(eng::FrameDesc& f) {
@@ -65,7 +53,7 @@ std::unique_ptr<Studio> Studio::open(const std::string& bakedDir, std::string* e
   }
   s->renderer_ = eng::Renderer::createOffscreen(64, 64, error);
   if (!s->renderer_) return nullptr;
-  s->floor_ = floorMesh(1.2f);
+  s->floor_ = eng::groundSquare(1.2f);
   return s;
 }
 

@@ -56,18 +56,6 @@ std::shared_ptr<AnimatorController> oneClip(Resources& res, const std::string& c
                          [&](const std::string& name) { return res.get<Clip>("Clips/" + name); });
 }
 
-std::shared_ptr<MeshData> floorMesh(float half) {
-  auto m = std::make_shared<MeshData>();
-  m->positions = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
-  m->normals.assign(4, glm::vec3(0, 1, 0));
-  m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  m->indices = {0, 1, 2, 0, 2, 3};
-  m->submeshes.push_back({0, 6, 0});
-  m->boundsMin = {-half, 0, -half};
-  m->boundsMax = {half, 0, half};
-  return m;
-}
-
 Object& fighter(World& w, const std::string& name, glm::vec3 at, float yaw, int skin,
                 const char* cloth) {
   Object& o = w.create(name);
@@ -164,7 +152,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   renderer->resize(w, h);
-  auto canvas = floorMesh(6);
+  auto canvas = eng::groundSquare(6);
   MaterialDesc canvasMat;
   canvasMat.colors["_Color"] = {0.42f, 0.44f, 0.5f, 1};
   Image strip;

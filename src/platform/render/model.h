@@ -33,6 +33,11 @@ struct Submesh {
 // A number no other mesh made in this run has.
 uint64_t newMeshSerial();
 
+struct MeshData;
+// A square in the x-z plane facing +y, `half` wide each way, uvs over the whole square: a floor
+// for studio pictures and tests.
+std::shared_ptr<MeshData> groundSquare(float half);
+
 struct MeshData {
   std::string name;
   std::vector<glm::vec3> positions, normals;
