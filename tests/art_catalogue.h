@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/resources/data_folders.h"
+
 namespace art_test {
 
 struct Row {
@@ -20,7 +22,7 @@ inline std::filesystem::path repoRoot() {
 }
 
 // The folder this build bakes into (the game's own resource root).
-inline std::filesystem::path bakedDir() { return FIGHTER_BAKED_ASSETS; }
+inline std::filesystem::path bakedDir() { return eng::dataFolders().baked; }
 
 // The resource paths named in the first column of each table row. A cell such as
 // "`Sounds/HardStart1` .. `3`" names HardStart1 to HardStart3; "`A1`, `2`" names A1 and A2.

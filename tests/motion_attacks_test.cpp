@@ -18,6 +18,7 @@
 #include "fight/fighter_rig.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
+#include "fight/move_table.h"
 #include "fight/random_rage.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
@@ -83,15 +84,15 @@ struct Attack {
   const char* state;
   int code;
 };
-const Attack kAttacks[] = {
-    {"LeftJab", 1},          {"LeftHook", 2},        {"LeftUppercut", 3},
-    {"RightJab", 4},         {"RightHook", 5},       {"RightUppercut", 6},
-    {"LeftJabBody", 7},      {"LeftHookBody", 8},    {"LeftUppercutBody", 9},
-    {"RightJabBody", 10},    {"RightHookBody", 11},  {"RightUppercutBody", 12},
-    {"SuperJab", 30},        {"SuperHook", 31},      {"SuperUppercut", 32},
-    {"HardKick1", 33},       {"HardKick2", 34},      {"HardKick3", 35},
-    {"SuperMidKick", 36},    {"SuperFrontKick", 37}, {"SuperJumpKick", 38},
-    {"SuperCissorKick", 39}, {"SuperStitchKick", 40}};
+// Every attack of the move table; its request operation also names its state and its clip.
+std::vector<Attack> tableAttacks() {
+  std::vector<Attack> out;
+  for (const fight::PunchRow& p : fight::kPunches) out.push_back({p.request, fight::code(p.move)});
+  for (const fight::HeavyRow& h : fight::kHeavyMoves)
+    out.push_back({h.request, fight::code(h.move)});
+  return out;
+}
+const std::vector<Attack> kAttacks = tableAttacks();
 
 // (Stances, IdleStances) of the four styles, as the fight set-up writes them.
 const std::pair<float, float> kStances[] = {{0, 0.3f}, {1, 0.5f}, {0, 0}, {0, 1}};
@@ -251,6 +252,7 @@ TEST_F(MotionFixture, EveryAttackLandsOnItsZoneInsideItsArmedWindow) {
       limb = "A" + b->name + (left ? "Left" : "Right") + (leg ? "Leg" : "Fist");
     }
     ASSERT_EQ(arms, 1) << what << ": arms a limb once";
+    ASSERT_TRUE(kZones.count(a.code)) << a.state << ": its zone is missing from kZones";
     ASSERT_EQ(zone, kZones.at(a.code)) << what;
     ASSERT_GT(endedAt, armedAt) << what << ": ends before it arms";
     // The first time the armed limb enters the aimed zone must come after the arming (a limb

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Starts the real game in a virtual display, waits for the main menu, opens the options with
 # real clicks, switches the fight camera and checks that the save holds the change.
+# Usage: tools/window_smoke.sh [GAME]  GAME is the game's executable, the build's by default
+# (e.g. an installed <prefix>/bin/fighter). It is started from / so that it finds its data on
+# its own, not through the folder it was started in.
 set -euo pipefail
+game_bin=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
+game_bin=${game_bin:-$(realpath "${BUILD:-./build}/fighter")}
 save=$(mktemp -d)
 log=$(mktemp)
 game=""
@@ -20,10 +25,11 @@ Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-${BUILD:-./build}/fighter --save "$save" --size 1280x720 >"$log" 2>&1 &
+(cd / && exec "$game_bin" --save "$save" --size 1280x720) >"$log" 2>&1 &
 game=$!
 for _ in $(seq 1 100); do grep -q "scene MainMenu" "$log" && break; sleep 0.1; done
 grep -q "scene MainMenu" "$log" || { cat "$log"; echo "the main menu never opened"; exit 1; }
+grep "^data: " "$log" || true  # where the game found its data
 sleep 1
 win=$(xdotool search --sync --pid "$game" | head -n 1)
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.5; }

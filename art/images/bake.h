@@ -16,6 +16,7 @@ struct Picture {
 std::vector<Picture> interfacePictures();  // splash, loading, spinner, panels, buttons, boards
 std::vector<Picture> arenaPictures();      // ring, ropes, posts, crowd, posters
 std::vector<Picture> effectPictures();     // fireworks, confetti, drops
+std::vector<Picture> iconPictures();       // the desktop icon at each size (installed, not loaded)
 
 // The countries of the flag list in the game's order, with the flag file each comes from.
 struct Country {

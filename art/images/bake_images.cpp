@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<img::Picture> pictures = img::interfacePictures();
-  for (auto list : {img::arenaPictures(), img::effectPictures()})
+  for (auto list : {img::arenaPictures(), img::effectPictures(), img::iconPictures()})
     for (auto& p : list) pictures.push_back(std::move(p));
   // Flags are copied as they are: public symbols, already the right size.
   fs::create_directories(out / "Flags");

@@ -26,7 +26,7 @@ struct DamageEventRow {
 
 using I = InputScript;
 // clang-format off
-const std::array<DamageEventRow, 11> kDamageEvents{{
+constexpr std::array<DamageEventRow, 11> kDamageEvents{{
   {Move::SuperJab, {&I::HeadLegKickRightBool, &I::HeadKickBoolRight, &I::SuperPunchActivBool},
    1, Extra::None},
   {Move::SuperHook, {&I::SuperPunchActivBool, &I::HeavyKickActivBool, &I::HeadLegKickRightBool},
@@ -51,6 +51,17 @@ const std::array<DamageEventRow, 11> kDamageEvents{{
    3, Extra::NoAgain},
 }};
 // clang-format on
+
+// A heavy move without its row would deal no damage of its own.
+constexpr bool everyHeavyMoveHasADamageEvent() {
+  for (const HeavyRow& h : kHeavyMoves) {
+    bool found = false;
+    for (const DamageEventRow& d : kDamageEvents) found = found || d.move == h.move;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(everyHeavyMoveHasADamageEvent(), "a heavy move lacks its row in kDamageEvents");
 
 const DamageEventRow* damageEventRow(Move m) {
   for (const auto& row : kDamageEvents)

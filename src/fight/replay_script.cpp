@@ -36,12 +36,8 @@ bool isTitleFight(int lastScene, int careerStage, int tournamentStage, int playO
 }
 
 const char* replayCounterOperation(int code) {
-  static const char* const kOps[] = {
-      "SuperJabCounter",        "SuperHookCounter",      "SuperUppercutCounter",
-      "HardKick1Counter",       "HardKick2Counter",      "HardKick3Counter",
-      "SuperMidKickCounter",    "SuperFrontKickCounter", "SuperJumpKickCounter",
-      "SuperCissorKickCounter", "SuperJumpStitchCounter"};
-  return code >= 30 && code <= 40 ? kOps[code - 30] : nullptr;
+  const HeavyRow* row = heavyRow(code);
+  return row ? row->counter : nullptr;
 }
 
 }  // namespace rules

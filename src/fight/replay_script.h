@@ -15,7 +15,7 @@ namespace rules {
 // and grand-prix finals (stage 69 and every seventh after it up to 139), the tournament final,
 // the play-off final.
 bool isTitleFight(int lastScene, int careerStage, int tournamentStage, int playOffStage);
-// The operation that starts a heavy move (codes 30..40) at once, as its counter; null otherwise.
+// The operation that starts a heavy move at once, its counter (kHeavyMoves); null otherwise.
 const char* replayCounterOperation(int code);
 }  // namespace rules
 

@@ -1,10 +1,10 @@
 #include "services/localization.h"
 
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/widgets.h"
 
@@ -90,20 +90,7 @@ void LocalizationText::Awake() {
   if (value && !value->empty()) text->text = *value;
 }
 
-std::string randomIdentifier() {
-  // Identifiers name objects, not secrets; a non-deterministic source keeps them apart.
-  static std::random_device device;
-  static std::mt19937_64 gen(device());
-  static const char* kHex = "0123456789abcdef";
-  std::string out;
-  for (int group : {8, 4, 4, 4, 12}) {
-    if (!out.empty()) out += '-';
-    for (int i = 0; i < group; ++i) out += kHex[gen() % 16];
-  }
-  return out;
-}
-
-UniqueID::UniqueID() : guid(randomIdentifier()) {}
+UniqueID::UniqueID() : guid(eng::randomIdentifier()) {}
 
 UniqueID& UniqueIDEx::GetOrAddUniqueID(eng::Object& o) {
   if (auto* id = o.get<UniqueID>()) return *id;

@@ -63,9 +63,6 @@ class UniqueID : public eng::Behaviour {
   const std::string& GUID() const { return guid; }
 };
 
-// 36 characters: 32 lower-case hexadecimal digits in groups 8-4-4-4-12.
-std::string randomIdentifier();
-
 struct UniqueIDEx {
   static UniqueID& GetOrAddUniqueID(eng::Object& o);
 };

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "driver.h"
+#include "platform/core/log.h"
+#include "platform/host/outside_settings.h"
 #include "scenes/game.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +27,13 @@ int main(int argc, char** argv) {
     std::cerr << "--size wants WxH\n";
     return 2;
   }
+  // The outside settings come from the environment as in the game; pages are logged, not
+  // opened, so a script never starts a browser.
+  eng::loadOutsideSettingsFromEnvironment();
+  eng::setOpenUrlHook([](const std::string& url) {
+    eng::log::info("would open {}", url);
+    return true;
+  });
   try {
     playtest::Driver driver(game::setup(), options, std::cout);
     if (script == "-") return playtest::runScript(driver, std::cin, std::cerr);

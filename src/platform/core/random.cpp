@@ -1,6 +1,24 @@
 #include "platform/core/random.h"
 
+#include <random>
+
 namespace eng {
+
+std::string randomIdentifier() {
+  // std::random_device reads the kernel's generator here; no seeded engine in between, so
+  // two runs, or two copies of the game, never make the same identifier.
+  std::random_device source;
+  static const char* kHex = "0123456789abcdef";
+  std::string out;
+  for (int group : {8, 4, 4, 4, 12}) {
+    if (!out.empty()) out += '-';
+    for (int i = 0; i < group; i += 8) {
+      unsigned bits = source();  // 32 random bits: eight digits
+      for (int d = i; d < group && d < i + 8; ++d, bits >>= 4) out += kHex[bits & 15];
+    }
+  }
+  return out;
+}
 
 static uint64_t splitmix(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ull);

@@ -2,6 +2,7 @@
 // gives the same run on every compiler. Cosmetic draws use a separate instance.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace eng {
 
@@ -24,5 +25,9 @@ class Random {
  private:
   uint64_t s_[2];
 };
+
+// A fresh identifier from the system's random source (never the seeded generators): 32
+// lower-case hexadecimal digits in groups of 8-4-4-4-12, 36 characters in all.
+std::string randomIdentifier();
 
 }  // namespace eng

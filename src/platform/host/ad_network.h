@@ -47,5 +47,9 @@ class RewardedScreen {
 // wins, and withdrawing a screen that is not the current one does nothing.
 void offerRewardedScreen(RewardedScreen* screen);
 void withdrawRewardedScreen(RewardedScreen* screen);
+// Plays the reel on the offered screen for either ad platform, one reel at a time. False (and
+// `ended` never called) when no scene offers a screen or a reel is already playing.
+bool playOnRewardedScreen(std::function<void(bool watched)> ended);
+bool rewardedScreenReady();
 
 }  // namespace eng

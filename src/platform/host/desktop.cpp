@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/host/game_setup.h"
 #include "platform/host/outside_settings.h"
+#include "platform/host/persistent_folder.h"
 #include "platform/input/input.h"
 #include "platform/render/components.h"
 #include "platform/render/render_system.h"
@@ -27,7 +28,9 @@ std::unique_ptr<World> makeWorld(const GameSetup& setup, const std::filesystem::
     setup.registerScenes();
     registered = true;
   }
-  auto store = SavedKeys::open(folder.empty() ? defaultSaveFolder() : folder);
+  std::filesystem::path saveFolder = folder.empty() ? defaultSaveFolder() : folder;
+  auto store = SavedKeys::open(saveFolder);
+  setPersistentDataFolder(saveFolder);
   auto world = std::make_unique<World>(std::move(store), Resources::standard());
   if (setup.onWorldCreated) setup.onWorldCreated(*world);
   return world;

@@ -26,6 +26,10 @@ std::map<std::string, std::string, std::less<>>& table() {
   static std::map<std::string, std::string, std::less<>> t;
   return t;
 }
+std::function<bool(const std::string&)>& openUrlHook() {
+  static std::function<bool(const std::string&)> hook;
+  return hook;
+}
 }  // namespace
 
 const std::string& outsideSetting(std::string_view name) {
@@ -46,11 +50,16 @@ void loadOutsideSettingsFromEnvironment() {
 
 bool openUrl(const std::string& url) {
   if (url.empty()) return false;
+  if (openUrlHook()) return openUrlHook()(url);
   if (SDL_OpenURL(url.c_str()) != 0) {
     log::warn("cannot open {}: {}", url, SDL_GetError());
     return false;
   }
   return true;
+}
+
+void setOpenUrlHook(std::function<bool(const std::string&)> hook) {
+  openUrlHook() = std::move(hook);
 }
 
 }  // namespace eng

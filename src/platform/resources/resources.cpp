@@ -1,12 +1,12 @@
 #include "platform/resources/resources.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
+#include "platform/resources/data_folders.h"
 
 namespace eng {
 
@@ -39,14 +39,7 @@ Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::mov
 }
 
 std::unique_ptr<Resources> Resources::standard() {
-  std::vector<std::filesystem::path> roots;
-  if (const char* d = std::getenv("FIGHTER_DATA")) {
-    roots.emplace_back(std::filesystem::path(d) / "assets");
-    roots.emplace_back(std::filesystem::path(d) / "res");
-  }
-  roots.emplace_back(FIGHTER_SOURCE_ASSETS);
-  roots.emplace_back(FIGHTER_BAKED_ASSETS);
-  return std::make_unique<Resources>(std::move(roots));
+  return std::make_unique<Resources>(dataRoots());
 }
 
 std::map<std::type_index, Resources::AnyLoader>& Resources::loaders() {

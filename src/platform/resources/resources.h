@@ -33,7 +33,7 @@ class Resources {
   ~Resources();  // waits for the loads under way; drops prefetches not begun
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
-  // The assets folder and the baked folder of this build, or FIGHTER_DATA when set.
+  // The game's data roots (data_folders.h: installed, else this build's; FIGHTER_DATA first).
   static std::unique_ptr<Resources> standard();
 
   // First existing file for a resource path, trying the extensions in order.

@@ -2,6 +2,7 @@
 
 #include "career/results_board.h"
 #include "career/scene_loaders.h"
+#include "scenes/boards/social_win_boards.h"
 #include "scenes/kit/theme.h"
 
 namespace game {
@@ -130,6 +131,7 @@ void regularBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Results
                            at(1, 0, -kit::theme::kMargin, kit::theme::kMargin, 300, 80, 1, 0),
                            {"Continue", "board.continue"}, kit::Style::Primary);
   next.onClick(&returnLoader(shade, wiring), "LoadLevelFunc", std::string());
+  buildSocialWinBoards(shade);
   shade.setActive(false);
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/kit/fighter_card.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
+#include "services/banner_hooks.h"
 
 namespace game {
 
@@ -141,6 +142,8 @@ void buildPrefabSelection(eng::World& w, bool tournament) {
   sel.TournamentSceneBool = tournament;
   sel.builder = &builder;
   fillTemplates(sel, *roster);
+  ads::placeAdHooks<ads::GameSceneADS, ads::SelectionADS>(logic);
+  sel.fullScreenAd = [ad = logic.get<ads::GameSceneADS>()] { ad->TestFullScreen(); };
 
   auto& root = kit::canvas(w, "Canvas");
   kit::heading(root, tournament ? kit::Words{"Bracket", "older.bracket"}

@@ -38,6 +38,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
+#include "services/banner_hooks.h"
 #include "scenes/arena/arena.h"
 #include "scenes/arena/effects.h"
 #include "scenes/boards/results_board.h"
@@ -484,6 +485,7 @@ void buildFight(eng::World& w) {
   setup.Player1Flag = d.p1.flag;
   setup.Player2Flag = d.p2.flag;
 
+  ads::placeAdHooks<ads::GameSceneADS>(logic);  // the director's banner messages land here
   auto& director = logic.add<fight::StartScript>();
   director.Player1 = p1.o;
   director.Player2 = p2.o;

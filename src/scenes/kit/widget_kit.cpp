@@ -66,11 +66,16 @@ eng::ImageWidget& image(eng::Object& parent, const std::string& name, const Plac
 }
 
 eng::ImageWidget& panel(eng::Object& parent, const std::string& name, const Place& p, bool blocks) {
-  auto& edge = image(parent, name, p, theme::kPanelEdge);
+  return edgedPanel(parent, name, p, theme::kPanelEdge, 3, blocks);
+}
+
+eng::ImageWidget& edgedPanel(eng::Object& parent, const std::string& name, const Place& p,
+                             glm::vec4 edgeColor, float edgeWidth, bool blocks) {
+  auto& edge = image(parent, name, p, edgeColor);
   edge.slant = theme::kSlant;
   edge.raycastTarget = blocks;
   auto& inner = image(edge.object(), "Face", {}, theme::kPanel);
-  inner.rect().stretch({3, 3, 3, 3});
+  inner.rect().stretch({edgeWidth, edgeWidth, edgeWidth, edgeWidth});
   inner.slant = theme::kSlant;
   return edge;
 }

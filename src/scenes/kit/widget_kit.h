@@ -37,6 +37,9 @@ eng::ImageWidget& image(eng::Object& parent, const std::string& name, const Plac
 // A near-black slanted panel; `blocks` makes it swallow the presses beneath.
 eng::ImageWidget& panel(eng::Object& parent, const std::string& name, const Place& p,
                         bool blocks = true);
+// The same panel with an edge of another colour and width (the gold-edged prize boards).
+eng::ImageWidget& edgedPanel(eng::Object& parent, const std::string& name, const Place& p,
+                             glm::vec4 edge, float edgeWidth, bool blocks = true);
 // A full-screen shade that swallows presses, for modal panels.
 eng::Object& modal(eng::Object& parent, const std::string& name);
 

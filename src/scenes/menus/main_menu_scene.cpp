@@ -12,7 +12,10 @@
 #include "scenes/kit/gold_display.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
+#include "scenes/menus/community_panel.h"
 #include "scenes/menus/options_panel.h"
+#include "scenes/menus/reward_panel.h"
+#include "scenes/menus/promo_banner_panel.h"
 
 namespace game {
 
@@ -198,7 +201,10 @@ void registerMainMenu() {
          auto& panel = buildOptionsPanel(root, logic);
          options.onClick(&panel, "ShowOptionsMenu");
          buildQuitQuestion(root, logic, quit);
+         buildRewardPanel(root, logic);
          buildFirstTimeWelcome(w, root, *loaders.menu);
+         buildCommunityBoards(root);
+         buildPromoBanner(root, logic);
        }});
 }
 

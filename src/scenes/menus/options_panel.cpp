@@ -2,6 +2,7 @@
 
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
+#include "scenes/menus/progress_restore_row.h"
 
 namespace game {
 
@@ -41,11 +42,12 @@ const Row kRows[] = {
 career::OptionsMenu& buildOptionsPanel(eng::Object& root, eng::Object& logic) {
   auto& menu = logic.add<career::OptionsMenu>();
   auto& shade = kit::modal(root, "OptionsBorder");
-  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 700, 470));
+  const float extra = progressRestoreRowHeight();  // 0 without the progress service
+  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 700, 470 + extra));
   auto& head = kit::text(box.object(), "Title", at(0.5f, 1, 0, -24, 600, 56, 0.5f, 1),
                          {"Options", "options.title"}, 44, kit::theme::kText);
   (void)head;
-  float y = 120;
+  float y = 120 + extra / 2;
   for (const Row& r : kRows) {
     auto& row = kit::node(box.object(), r.name, at(0.5f, 0.5f, 0, y, 620, 76));
     auto& t = kit::text(row, "Title", at(0, 0.5f, 0, 0, 250, 60, 0, 0.5f), r.title, 28,
@@ -68,6 +70,7 @@ career::OptionsMenu& buildOptionsPanel(eng::Object& root, eng::Object& logic) {
     if (n == "Camera") menu.CamFar = &a.object(), menu.CamClose = &b.object();
     y -= 96;
   }
+  buildProgressRestoreRow(box.object(), logic, y + 38);  // 20 below the last row
   auto& accept = kit::button(box.object(), "Accept", at(0.5f, 0, 0, 30, 260, 72, 0.5f, 0),
                              {"Accept", "options.accept"}, kit::Style::Primary);
   accept.onClick(&menu, "Accept");

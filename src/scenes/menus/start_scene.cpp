@@ -5,6 +5,7 @@
 #include "scenes/game.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
+#include "services/ad_tools.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void registerStartScene() {
                                       [](eng::World& w) {
                                         auto& logic = w.create("StartLogic");
                                         logic.add<fighter::FirstTimeStartGame>();
+                                        logic.add<ads::GameScene>();  // the framework's panels away
                                         auto& root = kit::canvas(w, "Canvas");
                                         auto& splash = kit::fill(root, "Splash");
                                         auto& img = splash.add<eng::ImageWidget>();

@@ -20,6 +20,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/practice/practice_ring.h"
+#include "services/banner_hooks.h"
 
 namespace game {
 
@@ -197,6 +198,7 @@ void buildPractice(eng::World& w) {
   PracticeRing r = buildPracticeRing(w, "GameLogic");
   eng::Object& logic = *r.logic;
   logic.add<eng::AudioSource>();
+  ads::placeAdHooks<ads::PracticeADS>(logic);
   auto& root = *r.d.canvas;
   auto& tutorial = logic.add<fight::TutorialScript>();
   auto& touchTutorial = logic.add<fight::TouchTutorial>();

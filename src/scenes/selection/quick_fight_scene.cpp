@@ -16,6 +16,7 @@
 #include "scenes/kit/versus_stage.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
+#include "services/banner_hooks.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void registerQuickFightSelection() {
        [](eng::World& w) {
          auto roster = fighter::loadRoster(w.resources());
          auto& logic = kit::menuLogic(w, "QuickFight");
+         ads::placeAdHooks<ads::SelectionADS>(logic);
          kit::menuStage(w, {0, 1.25f, -4.9f}, {0, 0.98f, 0}, 38);
 
          kit::VersusStage corners = kit::versusStage(w, logic, kRedMark, kBlueMark);

@@ -56,12 +56,7 @@ struct Board {
   eng::TextWidget* line;
 };
 Board board(eng::Object& parent, const std::string& name, const kit::Place& p) {
-  auto& edge = kit::image(parent, name, p, theme::kGold);
-  edge.slant = theme::kSlant;
-  edge.raycastTarget = true;
-  auto& face = kit::image(edge.object(), "Face", {}, theme::kPanel);
-  face.rect().stretch({4, 4, 4, 4});
-  face.slant = theme::kSlant;
+  auto& edge = kit::edgedPanel(parent, name, p, theme::kGold, 4);
   auto& head = kit::text(edge.object(), "HeadLine", at(0.5f, 1, 0, -16, p.size.x - 40, 56, 0.5f, 1),
                          {"CONGRATULATION!", ""}, 44, theme::kGold, "display");
   auto& line = kit::text(edge.object(), "YouWon", at(0.5f, 1, 0, -76, p.size.x - 60, 84, 0.5f, 1),

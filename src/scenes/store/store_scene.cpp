@@ -21,6 +21,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 #include "scenes/store/store_views.h"
+#include "scenes/store/video_gold_button.h"
 #include "services/reward_video_hooks.h"
 
 namespace game {
@@ -156,6 +157,7 @@ void registerStore() {
          store.GoldText = &gold;
          gamble.GlobalGoldGO = &gold;
          roll.GlobalGoldGO = &gold;
+         game::store::videoGoldButton(root);  // the publisher's video: 5000 gold
 
          // Left: the fighter on sale.
          auto& fighterOffer = kit::node(root, "FighterOfferGO", {});
