@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace eng {
 
@@ -23,10 +24,11 @@ std::string wholeText(double value) { return fixedText(value, 0); }
 
 std::string shortestText(double value) {
   if (value == 0) return "0";
-  float f = static_cast<float>(value);
+  // Six significant digits: a sum of floats such as 98.100006 reads 98.1, as a player expects;
+  // the figures shown are never finer than that.
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, f);
-  return std::string(buf, res.ptr);
+  std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(static_cast<float>(value)));
+  return buf;
 }
 
 }  // namespace eng

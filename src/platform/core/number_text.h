@@ -6,6 +6,6 @@ namespace eng {
 
 std::string wholeText(double value);                // 2.5 -> "3", -0.4 -> "0"
 std::string fixedText(double value, int decimals);  // 1.25, 1 -> "1.3"
-std::string shortestText(double value);             // 0.1f -> "0.1", 3.0 -> "3"
+std::string shortestText(double value);  // 0.1f -> "0.1", 3.0 -> "3", 98.100006f -> "98.1"
 
 }  // namespace eng
