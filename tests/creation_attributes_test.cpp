@@ -1,11 +1,13 @@
 // Training points on the five attributes: the value formula, the step by free points, raising
-// to the top, lowering, resetting and the recompute of a menu instance.
+// to the top, lowering, resetting, the recompute of a menu instance and the menu button.
 #include <gtest/gtest.h>
 
 #include "creation_fixture.h"
+#include "driven_game.h"
 #include "fighter/attribute_rules.h"
 #include "fighter/attributes.h"
 #include "fighter/training_keys.h"
+#include "platform/store/saved_keys.h"
 #include "platform/ui/widgets.h"
 
 using namespace fighter;
@@ -96,4 +98,22 @@ TEST(CreationAttributes, FreshSaveSeedsValuesAndAMenuInstanceRecomputesQuietly) 
   m.frames();
   EXPECT_FLOAT_EQ(m.store().get(keys::PlayerSpeed), 90);
   EXPECT_EQ(speed.text, "unchanged");
+}
+
+// The main menu's way to the attribute screen opens once training points were earned, and a
+// fresh save leaves the menu with the starting values.
+TEST(CreationAttributes, MainMenuAttributesButtonWaitsForEarnedPoints) {
+  DrivenGame g;
+  g.run("until scene MainMenu 5");
+  g.run("wait 0.1");
+  auto usable = [&] {
+    auto* o = g.w().find("AttributesButton");
+    return o && o->get<eng::Button>() && o->get<eng::Button>()->interactable;
+  };
+  EXPECT_FALSE(usable());
+  EXPECT_FLOAT_EQ(g.w().store().get(keys::PlayerHealth), 5);
+  g.run("set int Training 2");
+  g.run("open MainMenu");
+  g.run("wait 0.1");
+  EXPECT_TRUE(usable());
 }

@@ -2,6 +2,7 @@
 // slider's normal map, height, the shorts length and the owned shorts, and the randomiser.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "creation_fixture.h"
@@ -9,6 +10,7 @@
 #include "fighter/look_keys.h"
 #include "fighter/look_pages.h"
 #include "fighter/look_rules.h"
+#include "fighter/wrap_chooser.h"
 #include "fight/setup_keys.h"
 #include "platform/core/random.h"
 
@@ -37,10 +39,16 @@ TEST(CreationLook, ArrowCyclesWrapAtBothEnds) {
       {"flags right from 85", Cycle::ofCount(86), 85, true, 0},
       {"flags left from 0", Cycle::ofCount(86), 0, false, 85},
       {"a position beyond the range", cycles::kSkin, 12, true, 1},
+      // A damaged save's position steps back into the range, whichever way.
+      {"far above, left", cycles::kSkin, INT_MAX, false, 7},
+      {"far below, right", cycles::kSkin, INT_MIN, true, 1},
+      {"style far above, left", Cycle::ofCount(4), INT_MAX, false, 3},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.right ? c.cycle.right(c.from) : c.cycle.left(c.from), c.to) << c.what;
   EXPECT_TRUE(Cycle::ofCount(0).empty());
+  EXPECT_EQ(wrapStep(INT_MAX, +1, 5), 0);
+  EXPECT_EQ(wrapStep(INT_MIN, -1, 5), 5);
 }
 
 TEST(CreationLook, ColourTableHasItsOwnShadesAndKeysZero) {

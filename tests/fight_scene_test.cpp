@@ -2,7 +2,8 @@
 // fighter lies on the canvas through the whole get-up game, whatever reloads his animator, and
 // stands up only once the game is won; pause, the camera option and giving up work at every
 // moment and time runs on at the speed it had; the board names both fighters by their surnames
-// after every ending; a created fighter whose look was never written shows the first-start look.
+// after every ending; a created fighter whose look was never written shows the first-start look;
+// in every mode the logic object carries the fight-wide behaviours and the hall is heard.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,11 +12,15 @@
 #include <variant>
 #include <vector>
 
+#include "career/career_ending.h"
+#include "career/challenge.h"
 #include "career/menu_keys.h"
 #include "career/results_board.h"
+#include "fight/fighter_extras.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
 #include "fight/knockdown_count.h"
+#include "fight/player_movement.h"
 #include "fight/player_selected.h"
 #include "fight/replay_script.h"
 #include "fight/round_timer.h"
@@ -35,6 +40,8 @@
 #include "platform/store/saved_keys.h"
 #include "platform/ui/widgets.h"
 #include "scenes/arena/crowd.h"
+#include "services/banner_hooks.h"
+#include "services/reward_video_hooks.h"
 #include "scenes/game.h"
 
 namespace {
@@ -368,6 +375,86 @@ TEST(FightSceneLook, AnUnwrittenLookShowsTheFirstStartLook) {
   // A key written, even as 0, reads as written.
   none->set(keys::Skins, 0);
   EXPECT_EQ(fighter::createdLook(*none, keys::Skins), 0);
+}
+
+// Records the ad hook's short-video request on the fight logic object.
+class VideoRequests : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(VideoRequests)
+  int asked = 0;
+  VideoRequests() { expose("ShowShortVideoADS", &VideoRequests::ShowShortVideoADS); }
+  void ShowShortVideoADS() { ++asked; }
+};
+
+TEST(FightSceneLogic, EveryModeCarriesTheFightWideBehavioursLogsItsArenaAndFillsTheHall) {
+  struct Case {
+    int mode, arena, stage;
+    const char* line;  // the arena choice's log line, "" for none
+  };
+  for (const Case& c :
+       {Case{1, 0, 0, ""}, Case{10, 2, 0, "Arena INt : 2"}, Case{10, 0, 0, "Arena INt : 0"},
+        Case{2, 0, 1, "TOURNAMENT STAGE: 1"}, Case{50, 0, 0, ""}}) {
+    SCOPED_TRACE(c.mode);
+    SceneFight f;
+    auto& s = f.w->store();
+    s.setInt("LastScene", c.mode);
+    s.setInt("Arena", c.arena);
+    s.setInt("TournamentStage", c.stage);
+    s.setInt("TOURNAMENTPLAYER", 1000);
+    s.setInt("StandUpPlayer", 1000);
+    eng::log::Capture log;
+    f.open();
+    if (*c.line) {
+      EXPECT_TRUE(log.contains(c.line)) << log.all();
+    }
+    eng::Object& logic = *f.logic;
+    EXPECT_TRUE(logic.get<fight::PlayerSelected>() && logic.get<fight::StartScript>() &&
+                logic.get<fight::StartFightScript>() && logic.get<fight::SkipScript>() &&
+                logic.get<fight::RoundTimer>() && logic.get<fight::RoundPoints>() &&
+                logic.get<fight::WinScript>() && logic.get<fight::WinningByPoints>() &&
+                logic.get<fight::ReplayScript>() && logic.get<fight::PlayerMovement>() &&
+                logic.get<fight::TouchScript>() && logic.get<fight::ComboBarsScript>() &&
+                logic.get<ads::GameSceneADS>() && logic.get<ads::DaxiloTestAd>());
+    EXPECT_EQ(logic.get<career::ChallangeInGame>() != nullptr, c.mode == 50);
+    EXPECT_EQ(logic.get<career::WinCareerScript>() != nullptr, c.mode == 10 || c.mode == 2);
+
+    // The hall's ambience plays from the opening, quieter for the first seconds.
+    eng::Object* hall =
+        f.w->findIncludingHidden(c.mode == 10 && c.arena == 0 ? "GymSoundGO" : "NormalSoundGO");
+    ASSERT_TRUE(hall);
+    auto* crowd = hall->get<eng::AudioSource>();
+    f.run(1);
+    EXPECT_TRUE(crowd->isPlaying());
+    EXPECT_FLOAT_EQ(crowd->volume, 0.7f);
+    f.run(3);
+    EXPECT_TRUE(crowd->isPlaying());
+    EXPECT_FLOAT_EQ(crowd->volume, 1);
+  }
+}
+
+TEST(FightSceneLogic, ThePracticeGymIsHeardToo) {
+  SceneFight f;
+  f.w->loadScene("Practice");
+  ASSERT_EQ(f.w->lastError(), "");
+  eng::Object* gym = f.w->findIncludingHidden("GymSoundGO");
+  ASSERT_TRUE(gym);
+  f.run(1);
+  EXPECT_TRUE(gym->get<eng::AudioSource>()->isPlaying());
+}
+
+TEST(FightSceneLogic, TheCommercialIsAskedForOnlyBeforeItsRounds) {
+  for (int round : {2, 3, 5, 8, 11}) {
+    SCOPED_TRACE(round);
+    SceneFight f;
+    f.open();
+    auto& requests = f.logic->add<VideoRequests>();
+    f.logic->get<fight::RoundTimer>()->RoundsInt1 = round;
+    f.logic->sendMessage("ShowCommercial");
+    f.run(0.9f);
+    EXPECT_EQ(requests.asked, 0);
+    f.run(0.2f);
+    EXPECT_EQ(requests.asked, round == 2 ? 0 : 1);
+  }
 }
 
 }  // namespace

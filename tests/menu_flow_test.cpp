@@ -5,6 +5,7 @@
 #include "career/scene_loaders.h"
 #include "career/small_behaviours.h"
 #include "career/screen_shape.h"
+#include "fighter/attribute_keys.h"
 #include "fighter/first_start.h"
 #include "fighter/look_keys.h"
 #include "platform/core/log.h"
@@ -199,4 +200,24 @@ TEST(FirstStart, DefaultsGoInOnceAndNeverOverwriteAChosenLook) {
   w->step();
   EXPECT_EQ(s.get(keys::PlayerName), "Mei");
   EXPECT_EQ(s.get(keys::Skins), 6);
+}
+
+// A player who goes from the tutorial straight to a fight must not fight with 0 in every
+// attribute; values already trained stay.
+TEST(FirstStart, GivesAFreshSaveTheStartingAttributesAndKeepsTrainedOnes) {
+  World::registerScene("FirstStartTest", {nullptr, [](World& w) {
+                                            w.create("Logic").add<fighter::FirstTimeStartGame>();
+                                          }});
+  const eng::FloatKey values[] = {keys::PlayerHealth, keys::PlayerPower, keys::PlayerStamina,
+                                  keys::PlayerSpeed, keys::PlayerDefense};
+  auto fresh = makeWorld();
+  fresh->loadScene("FirstStartTest");
+  fresh->step();
+  for (auto k : values) EXPECT_FLOAT_EQ(fresh->store().get(k), 5.0f) << k.name;
+
+  auto trained = makeWorld();
+  for (auto k : values) trained->store().set(k, 7.5f);
+  trained->loadScene("FirstStartTest");
+  trained->step();
+  for (auto k : values) EXPECT_FLOAT_EQ(trained->store().get(k), 7.5f) << k.name;
 }

@@ -118,6 +118,9 @@ TEST_F(RenderComponents, ShownRenderersAndLightsBecomeItemsAndLights) {
   ASSERT_EQ(f.lights.size(), 1u);
   EXPECT_NEAR(f.lights[0].direction.y, -1, 1e-5);
   EXPECT_TRUE(f.lights[0].shadows);
+  // The switched-off light stands by, where it would come in the list once on.
+  ASSERT_EQ(f.standbyLights.size(), 1u);
+  EXPECT_EQ(f.standbyLights[0].at, 1);
   EXPECT_EQ(f.shadowDistance, 7);
   EXPECT_EQ(f.textureLimit, 1);
   EXPECT_EQ(f.size, world->screenSize());

@@ -36,7 +36,8 @@ void CareerCountryScript::Start() {
 
 void CareerCountryScript::TestCareer(int n) {
   auto& store = world().store();
-  int stage = std::clamp(store.get(keys::CareerStage) + n, 0, kFinalStage);
+  int stage = int(std::clamp(static_cast<long long>(store.get(keys::CareerStage)) + n, 0LL,
+                             static_cast<long long>(kFinalStage)));
   store.set(keys::CareerStage, stage);
   CarrerInt = stage;
   world().loadScene(world().sceneName());

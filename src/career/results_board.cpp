@@ -49,15 +49,16 @@ void bookCareer(eng::SavedKeys& s, bool won) {
   bool stageFight = stage == fighterStage;
   if (won) {
     if (isCareerTitleFight(int(Mode::Career), stage, fighterStage)) s.set(keys::Champion, 1);
-    int games = s.get(keys::CareerGames) + 1;
-    if (games <= kMaxCareerGames) {
+    // Compared before adding: a damaged save may hold the largest int.
+    if (int games = s.get(keys::CareerGames); games < kMaxCareerGames) {
+      ++games;
       s.set(keys::CareerGames, games);
       if (games % 10 == 0) s.set(keys::SkillPoints, games / 10);
     }
   }
   if (stageFight) {
     s.set(keys::WinCareer, 1);
-    if (won && stage + 1 <= kMaxCareerStage) s.set(keys::CareerStage, stage + 1);
+    if (won && stage < kMaxCareerStage) s.set(keys::CareerStage, stage + 1);
     s.addInt(keys::Training.name, kStageTraining);
   } else {
     s.addInt(keys::Training.name, kOtherTraining);
@@ -93,7 +94,7 @@ BoardOpening bookFight(eng::SavedKeys& s, int lastScene, bool player1Lost,
     case Mode::Tournament:
       base(won ? 250 : 125);
       s.set(keys::WinTournament, won ? 1 : 0);
-      s.set(keys::TournamentStage, s.get(keys::TournamentStage) + 1);
+      s.addInt(keys::TournamentStage.name, 1);
       break;
     case Mode::Career:
       base(won ? 500 : 50);

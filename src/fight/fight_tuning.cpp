@@ -106,7 +106,7 @@ FightTuning parseFightTuning(const std::string& json, const std::string& file) {
   Json root;
   try {
     root = Json::parse(json);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number past a double
     throw eng::DataError(file, "(file)", std::string("not valid JSON: ") + e.what());
   }
   if (!root.is_object()) throw eng::DataError(file, "(file)", "must hold one object");

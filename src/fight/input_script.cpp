@@ -195,8 +195,9 @@ void InputScript::PlayClip(const std::string& path) {
 void InputScript::Awake() {
   auto& store = world().store();
   if (Player1Bool) {
-    // The super bar; a skill level at or above the interval still leaves one hit per refill.
-    SuperPunchIntervall = std::max(1, SuperPunchIntervall - HardKicksFastReload);
+    // The super bar; a skill level at or above the interval still leaves one hit per refill (a
+    // negative level, from a damaged save, shortens nothing).
+    SuperPunchIntervall = std::max(1, SuperPunchIntervall - std::max(0, HardKicksFastReload));
     ComboBar.setActive(true);
     if (SuperPunchBar) {
       SuperBarMultiplicator = SuperPunchBar->sizeDelta.x / static_cast<float>(SuperPunchIntervall);

@@ -72,12 +72,12 @@ void PlayerSelected::SetUp() {
       PowerFunc(store.get(keys::LeaguePlayer) == 1000 ? created : roster);
       PowerFunc(opponent);
       store.set(keys::LeagueGameStarted, 1);
-      store.set(keys::GameDays, store.get(keys::GameDays) + 1);
+      store.addInt(keys::GameDays.name, 1);  // saturates on a damaged save
       break;
     case Mode::PlayOffs:
       PowerFunc(store.get(keys::LeaguePlayer) == 1000 ? created : roster);
       PowerFunc(opponent);
-      store.set(keys::PlayOFFStage, store.get(keys::PlayOFFStage) + 1);
+      store.addInt(keys::PlayOFFStage.name, 1);
       store.set(keys::WinPlayOFFS, 0);
       break;
     case Mode::StandUpChallenge:

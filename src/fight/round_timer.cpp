@@ -111,7 +111,7 @@ PowerUpScript::PowerUpScript() { expose("PowerUpBtnClicked", &PowerUpScript::Pow
 
 void PowerUpScript::PowerUpBtnClicked() {
   auto& store = world().store();
-  store.set(keys::PowerUps, store.get(keys::PowerUps) - 1);
+  store.addInt(keys::PowerUps.name, -1);  // saturates on a damaged save
   if (Player1GO)
     if (auto* h = Player1GO->get<HealthScript>()) h->GetLife(h->StartLife / 20, HitKind::None);
   object().setActive(false);

@@ -178,6 +178,16 @@ void StartScript::BackToOldCam(int argument) {
   RoundPointsGO.setActive(false);
 }
 
+void StartScript::ShowCommercial() { StartCoroutine(Commercial()); }
+
+eng::Sequence StartScript::Commercial() {
+  co_await eng::Seconds{1};
+  const auto* clock = object().get<RoundTimer>();
+  const int round = clock ? clock->RoundsInt1 : 0;
+  if (round == 3 || round == 5 || round == 8 || round == 11)
+    object().sendMessage("ShowShortVideoADS");
+}
+
 void StartScript::ChallangeNextFight() {
   DisableAnimations();
   if (auto* mv = movement()) mv->setEnabled(false);

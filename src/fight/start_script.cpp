@@ -51,6 +51,7 @@ StartScript::StartScript() {
   expose("OutsideViewNextRound", &StartScript::OutsideViewNextRound);
   expose("RedConerView", &StartScript::RedConerView);
   expose("BackToOldCam", &StartScript::BackToOldCam);
+  expose("ShowCommercial", &StartScript::ShowCommercial);
   expose("ChallangeNextFight", &StartScript::ChallangeNextFight);
 }
 

@@ -101,6 +101,9 @@ class StartScript : public eng::Behaviour {
   void OutsideViewNextRound(int argument);
   void RedConerView(int argument);
   void BackToOldCam(int argument);
+  // Asks the logic object's ad hook for a short video 1 s later, before rounds 3, 5, 8 and 11;
+  // nothing in the fight starts it (a scene may).
+  void ShowCommercial();
   // ---- the stand-up challenge's next opponent
   void ChallangeNextFight();
 
@@ -118,6 +121,7 @@ class StartScript : public eng::Behaviour {
   void Opening(bool nextFight);
   eng::Sequence IntroChain();
   eng::Sequence StopFight(float wait);
+  eng::Sequence Commercial();
   void CornerTimers(float dt);
   void WalkIn(float dt);
   void ReloadController(const eng::ObjectRef& fighter, float stance, float idle);

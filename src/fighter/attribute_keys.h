@@ -20,7 +20,8 @@ namespace fighter {
 
 // An attribute with a permanent boost of `percent` applied (0 leaves it as it is).
 inline float boosted(float attribute, int percent) {
-  return percent == 0 ? attribute : attribute * float(percent + 100) / 100.0f;
+  // In floats: a damaged save may hold any int.
+  return percent == 0 ? attribute : attribute * (float(percent) + 100.0f) / 100.0f;
 }
 
 }  // namespace fighter

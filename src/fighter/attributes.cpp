@@ -1,5 +1,8 @@
 #include "fighter/attributes.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "fighter/attribute_rules.h"
 #include "fighter/look_keys.h"
 #include "fighter/text_lookup.h"
@@ -21,6 +24,11 @@ void setBarWidth(const eng::Ref<eng::ImageWidget>& bar, float width) {
   if (bar) bar->rect().sizeDelta.x = width;
 }
 }  // namespace
+
+void floorAttributeValues(eng::SavedKeys& s) {
+  if (s.get(keys::PlayerHealth) < 5)
+    for (auto k : kValueKeys) s.set(k, 5.0f);
+}
 
 int freeTrainingPoints(const eng::SavedKeys& s) {
   int free = s.get(keys::Training);
@@ -100,12 +108,13 @@ void AttributesScript::PlayerCreation() {
 void AttributesScript::ShowNEWLife() {
   auto& s = world().store();
   TotalPoints = s.get(keys::Training);
-  PointsToPut = TotalPoints;
+  long long toPut = TotalPoints;  // a damaged save may hold any int in each key
   for (int i = 0; i < kAttributeCount; ++i) {
     Row r = row(Attribute(i));
     r.points = s.get(r.spent);
-    PointsToPut -= r.points;
+    toPut -= r.points;
   }
+  PointsToPut = int(std::clamp<long long>(toPut, INT_MIN, INT_MAX));
   for (int i = 0; i < kAttributeCount; ++i) {
     Row r = row(Attribute(i));
     s.set(r.value, attributeValue(r.points));
@@ -159,7 +168,7 @@ void AttributesScript::lower(Attribute a) {
   r.points = s.get(r.spent);
   if (r.points <= 0) return;
   int step = std::min(attributeStep(PointsToPut), r.points);
-  PointsToPut += step;
+  PointsToPut = int(std::min<long long>(INT_MAX, static_cast<long long>(PointsToPut) + step));
   r.points -= step;
   s.set(r.spent, r.points);
   float v = attributeValue(r.points);
@@ -215,10 +224,14 @@ void AutoTraining::Start() {
   auto& s = world().store();
   int training = s.get(keys::Training);
   if (TrainingPointsEarned) TrainingPointsEarned->text = std::to_string(training);
-  // A button that is not usable shows greyed by its disabled tint.
-  if (eng::Button* b = button.get()) b->interactable = training > 0;
-  if (s.get(keys::PlayerHealth) < 5)
-    for (auto k : kValueKeys) s.set(k, 5.0f);
+  // A button that is not usable shows greyed by its disabled tint; its texts dim with it, as
+  // the tint alone hardly shows on a dark face.
+  if (eng::Button* b = button.get()) {
+    b->interactable = training > 0;
+    if (!b->interactable)
+      for (auto* t : b->object().getInChildren<eng::TextWidget>()) t->color.a *= 0.4f;
+  }
+  floorAttributeValues(s);
 }
 
 TrainingPointsEarned::TrainingPointsEarned() { expose("Recalc", &TrainingPointsEarned::Recalc); }

@@ -108,4 +108,8 @@ class TrainingPointsEarned : public eng::Behaviour {
 // Free training points: earned less the five spent keys (never stored).
 int freeTrainingPoints(const eng::SavedKeys& store);
 
+// A fresh save's five value keys read 0 until written: while PlayerHealth is below 5, all five
+// become the starting 5.0; a save with values keeps them.
+void floorAttributeValues(eng::SavedKeys& store);
+
 }  // namespace fighter

@@ -46,8 +46,10 @@ void BoostPerks::showBonus() {
 
 void BoostPerks::BoostPressed() {
   auto& s = world().store();
-  ++BoostInt;
-  if (s.get(keys::BoostPool) > 0 && BoostInt <= kMaxArmedBoosts) {
+  // Compared before adding: a damaged save may hold the largest int.
+  const bool room = BoostInt < kMaxArmedBoosts;
+  if (room) ++BoostInt;
+  if (s.get(keys::BoostPool) > 0 && room) {
     s.set(keys::BoostUsable, BoostInt);
     s.set(keys::BoostPool, s.get(keys::BoostPool) - 1);
     setText(TotalBoost, std::to_string(s.get(keys::BoostPool)));
@@ -60,7 +62,7 @@ void BoostPerks::BoostPressed() {
 
 void BoostPerks::Reset() {
   auto& s = world().store();
-  s.set(keys::BoostPool, s.get(keys::BoostPool) + BoostInt);
+  s.addInt(keys::BoostPool.name, BoostInt);
   s.set(keys::BoostUsable, 0);
   BoostInt = 0;
   setText(TotalBoost, std::to_string(s.get(keys::BoostPool)));
@@ -97,7 +99,7 @@ void PerkSaveScript::show() {
 void PerkSaveScript::switchTo(bool on) {
   auto& s = world().store();
   PerkEnabledBool = on;
-  s.set(keys::Perks, s.get(keys::Perks) + (on ? -1 : 1));
+  s.addInt(keys::Perks.name, on ? -1 : 1);
   s.setFloat(PerkSaveName, on ? BonusDamage : 1.0f);
   if (BoostPerksGO) {
     BoostPerksGO->PerksInt += on ? -1 : 1;
@@ -216,8 +218,7 @@ void PermanentBoostScript::BoostCharacter() {
     ShowBorderGO.setActive(true);
     return;
   }
-  s.set(keys::permanentBoost(currentPlayerSelected),
-        s.get(keys::permanentBoost(currentPlayerSelected)) + 1);
+  s.addInt(keys::permanentBoost(currentPlayerSelected).name, 1);
   s.set(keys::PermanentBoostPool, s.get(keys::PermanentBoostPool) - 1);
   if (BoostBlizzard) BoostBlizzard->BlizzardFunc();
   if (OverlayGO) OverlayGO->BlizzardFunc();

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "fighter/attributes.h"
 #include "fighter/look_keys.h"
 #include "platform/scene/world.h"
 
@@ -72,6 +73,9 @@ void FirstTimeStartGame::writeDefaults(eng::SavedKeys& s) {
 void FirstTimeStartGame::Start() {
   auto& s = world().store();
   if (s.get(keys::FirstTime) != 0) return;
+  // The fighter's starting attribute values, so a first fight straight after the tutorial is
+  // not fought with 0 in everything; values already written stay.
+  floorAttributeValues(s);
   // The defaults go in once; the look screens own the keys from then on.
   if (s.hasKey(keys::PlayerName.name) || s.hasKey(keys::Skins.name)) return;
   writeDefaults(s);

@@ -10,12 +10,17 @@
 namespace fighter {
 
 // One wrap-around chooser: a left step at or below `lowest` lands on `leftWrap`, a right step
-// at or above `highest` lands on `rightWrap`; otherwise they move by one. An empty range
-// (highest < lowest, such as a list with no entries) is reported by `empty`.
+// at or above `highest` lands on `rightWrap`; otherwise they move by one. A position further
+// outside the range (a damaged save) steps back into it: left to `highest`, right to `lowest`.
+// An empty range (highest < lowest, such as a list with no entries) is reported by `empty`.
 struct Cycle {
   int lowest, highest, leftWrap, rightWrap;
-  int left(int position) const { return position <= lowest ? leftWrap : position - 1; }
-  int right(int position) const { return position >= highest ? rightWrap : position + 1; }
+  int left(int position) const {
+    return position <= lowest ? leftWrap : position > highest ? highest : position - 1;
+  }
+  int right(int position) const {
+    return position >= highest ? rightWrap : position < lowest ? lowest : position + 1;
+  }
   bool empty() const { return highest < lowest; }
   // A cycle over the positions 0 .. count-1.
   static Cycle ofCount(int count) { return {0, count - 1, count - 1, 0}; }

@@ -191,7 +191,8 @@ void PlayerPrefabSelection::Start() {
   put(TotalStrengthPlayer1TxT, at(TotalStrengthPlayer, 0));
   if (!TournamentSceneBool) put(TotalStrengthPlayer2TxT, at(TotalStrengthPlayer, 1));
   if (TournamentSceneBool) {
-    StartPlayer1ID = s.get(keys::TournamentPlayer) - 1;
+    // A negative saved position (a damaged save) starts from the first, as 0 does.
+    StartPlayer1ID = std::max(s.get(keys::TournamentPlayer), 0) - 1;
     Player1SwapRight();
   } else {
     StartPlayer1ID = 13;

@@ -150,7 +150,7 @@ Roster parseRoster(const std::string& text, const std::string& file) {
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number past a double
     rd.fail("(file)", std::string("is not valid JSON: ") + e.what());
   }
   if (!doc.is_object()) rd.fail("(file)", "must hold an object");

@@ -1,6 +1,7 @@
 #include "fighter/skill_tree.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "fighter/skill_keys.h"
 #include "fighter/text_lookup.h"
@@ -13,9 +14,9 @@ int skillPointsAtOpening(int careerStage, int levelsBought) {
 }
 
 int skillLevelsBought(const eng::SavedKeys& s) {
-  int sum = 0;
+  long long sum = 0;  // a damaged save may hold any int in each level
   for (auto k : keys::kSkillLevels) sum += std::max(0, s.get(k));
-  return sum;
+  return int(std::min<long long>(sum, INT_MAX));
 }
 
 SkilltreeScript::SkilltreeScript() {
@@ -53,7 +54,8 @@ void SkillTreeBtn::showLevel() {
 }
 
 void SkillTreeBtn::Awake() {
-  SkillStage = world().store().getInt(SkillName);
+  // A level outside the skill's range (a damaged save) reads as the nearest one inside it.
+  SkillStage = std::clamp(world().store().getInt(SkillName), 0, std::max(0, MaxSkillPoints));
   showLevel();
   if (auto* t = TotalSkillPointsGO.get()) t->UpdateSkillPoints(0);
   if (auto* st = ThisSkillTreeSTAGEGO.get()) st->StagePoinCount += SkillStage;

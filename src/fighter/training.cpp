@@ -58,7 +58,7 @@ NewTrainingPoints::NewTrainingPoints() {
 
 void NewTrainingPoints::CalcNewTrainingPoints(int n) {
   auto& s = world().store();
-  s.set(keys::Training, s.get(keys::Training) + n);
+  s.addInt(keys::Training.name, n);  // saturates: a damaged save may hold the largest int
   TrainingPoints += n;
   setText(TrainingPtxt, "X" + std::to_string(TrainingPoints) + " Training Points");
 }

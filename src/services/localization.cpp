@@ -26,7 +26,7 @@ LocalizationManager::Table LocalizationManager::parse(const std::string& text,
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double
     throw eng::DataError(file, "(json)", e.what());
   }
   if (!j.is_object()) throw eng::DataError(file, "(top)", "expected an object of rows");

@@ -1,5 +1,11 @@
 #include "driver.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -34,6 +40,16 @@ std::optional<float> number(const std::string& s) {
   return v;
 }
 
+// A whole number in the int range, as written: a float would round INT_MAX up and out of range.
+std::optional<int> wholeNumber(const std::string& s) {
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (end == s.c_str() || *end || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+    return std::nullopt;
+  return static_cast<int>(v);
+}
+
 int framesFor(float seconds) { return std::max(0, static_cast<int>(seconds * 60.0f + 0.5f)); }
 
 // The rest of a line after its first `n` words, spaces kept (texts may hold spaces).
@@ -46,6 +62,20 @@ std::string restAfter(const std::string& line, int n) {
   }
   pos = line.find_first_not_of(" \t", pos);
   return pos == std::string::npos ? "" : line.substr(pos);
+}
+
+// The leak checker runs after the GL driver that the offscreen renderer loaded has been
+// unloaded at exit: what that driver still points to from its own memory then looks leaked.
+// Pinning every loaded GL driver module keeps that memory, and the check honest.
+void pinGlDrivers() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+        if (path.find("/dri/") != std::string_view::npos)
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 }  // namespace
 
@@ -116,6 +146,7 @@ std::optional<std::string> Driver::shot(const std::string& file) {
     std::string error;
     renderer_ = eng::Renderer::createOffscreen(options_.width, options_.height, &error);
     if (!renderer_) return "no offscreen renderer: " + error;
+    pinGlDrivers();
   }
   eng::renderFrame(*world_, *renderer_);
   if (!renderer_->readPixels().savePng(file)) return "cannot write " + file;
@@ -163,6 +194,83 @@ std::string Driver::valueText(const std::string& key) const {
       if (auto* t = std::get_if<std::string>(&v)) return *t;
     }
   return "0";
+}
+
+// What the monkey's keys and typing choose from: every key the game reads, and texts that
+// test the entry fields (a blank, long, multi-byte, digits, markup-like).
+namespace {
+const char* const kMonkeyKeys[] = {"w",     "q",     "up",     "down",         "left",
+                                   "right", "space", "return", "keypad enter", "backspace"};
+const char* const kMonkeyTexts[] = {
+    "a", "Kai", "1234567890123", "洪", "é", "%s%n'\";--", "WWWWWWWWWWWWWWWWWWWWWWWW", " "};
+
+bool quitsGame(eng::Button* b) {
+  for (auto& bind : b->bindings())
+    if (bind.operation == "ExitGame") return true;
+  return false;
+}
+}  // namespace
+
+std::optional<std::string> Driver::monkey(int end, int stuckLimit) {
+  const glm::vec2 size(options_.width, options_.height);
+  // The monkey never quits the game; everything else is fair, and is a way out of the scene.
+  auto choices = [this] {
+    auto buttons = eng::pressableButtons(*world_);
+    std::erase_if(buttons, quitsGame);
+    return buttons;
+  };
+  std::string scene = world_->sceneName();
+  std::vector<std::string> visited{scene};
+  int stuck = 0;  // frames in this scene with nothing to press
+  for (int f = 0; f < end;) {
+    const int before = f;
+    const int kind = random_.range(0, 10);
+    glm::vec2 p{random_.range(0.0f, 1.0f) * size.x, random_.range(0.0f, 1.0f) * size.y};
+    if (kind <= 2) {
+      auto buttons = choices();
+      if (!buttons.empty())
+        eng::pressButton(*world_, buttons[random_.range(0, int(buttons.size()))]);
+      steps(6);
+      f += 6;
+    } else if (kind <= 4) {
+      gesture(p, p, 0);
+      f += 3;
+    } else if (kind == 5) {
+      glm::vec2 q{random_.range(0.0f, 1.0f) * size.x, random_.range(0.0f, 1.0f) * size.y};
+      gesture(p, q, 6);
+      f += 9;
+    } else if (kind == 6) {
+      const char* key = kMonkeyKeys[random_.range(0, int(std::size(kMonkeyKeys)))];
+      int held = random_.range(1, 30);
+      world_->input().keyDown(key);
+      steps(held);
+      world_->input().keyUp(key);
+      steps(1);
+      f += held + 1;
+    } else if (kind == 7) {
+      world_->input().textInput(kMonkeyTexts[random_.range(0, int(std::size(kMonkeyTexts)))]);
+      steps(2);
+      f += 2;
+    } else {
+      steps(10);
+      f += 10;
+    }
+    if (world_->sceneName() != scene) {
+      scene = world_->sceneName();
+      if (std::find(visited.begin(), visited.end(), scene) == visited.end())
+        visited.push_back(scene);
+      stuck = 0;
+    } else if (world_->loading() || !choices().empty()) {
+      stuck = 0;
+    } else if ((stuck += f - before) > stuckLimit) {
+      return "stuck in scene " + scene + ": nothing to press for " +
+             eng::shortestText(stuckLimit / 60.0f) + " s";
+    }
+  }
+  out_ << "monkey visited";
+  for (auto& v : visited) out_ << " " << v;
+  out_ << "\n";
+  return std::nullopt;
 }
 
 void Driver::addCommands() {
@@ -331,39 +439,15 @@ void Driver::addCommands() {
     if (!bot_) return "bot off|novice|skilled|expert";
     return std::nullopt;
   };
-  c["monkey"] = [this](const Args& a) -> R {
-    auto s = a.size() == 2 ? number(a[1]) : std::nullopt;
-    if (!s) return "monkey SECONDS";
-    int end = framesFor(*s);
-    glm::vec2 size(options_.width, options_.height);
-    for (int f = 0; f < end;) {
-      int kind = random_.range(0, 4);
-      glm::vec2 p{random_.range(0.0f, 1.0f) * size.x, random_.range(0.0f, 1.0f) * size.y};
-      if (kind == 0) {
-        auto buttons = eng::pressableButtons(*world_);
-        // The monkey never quits the game; everything else is fair.
-        std::erase_if(buttons, [](eng::Button* b) {
-          for (auto& bind : b->bindings())
-            if (bind.operation == "ExitGame") return true;
-          return false;
-        });
-        if (!buttons.empty())
-          eng::pressButton(*world_, buttons[random_.range(0, int(buttons.size()))]);
-        steps(6);
-        f += 6;
-      } else if (kind == 1) {
-        gesture(p, p, 0);
-        f += 3;
-      } else if (kind == 2) {
-        glm::vec2 q{random_.range(0.0f, 1.0f) * size.x, random_.range(0.0f, 1.0f) * size.y};
-        gesture(p, q, 6);
-        f += 9;
-      } else {
-        steps(10);
-        f += 10;
-      }
-    }
+  c["scenes"] = [this](const Args&) -> R {
+    for (auto& name : eng::World::sceneNames()) out_ << name << "\n";
     return std::nullopt;
+  };
+  c["monkey"] = [this](const Args& a) -> R {
+    auto s = a.size() >= 2 && a.size() <= 3 ? number(a[1]) : std::nullopt;
+    auto limit = a.size() == 3 ? number(a[2]) : std::optional<float>(kStuckSeconds);
+    if (!s || !limit || *limit <= 0) return "monkey SECONDS [STUCK_SECONDS]";
+    return monkey(framesFor(*s), framesFor(*limit));
   };
   c["help"] = [this](const Args&) -> R {
     out_ << commandHelp();
@@ -397,7 +481,10 @@ std::string commandHelp() {
       {"buttons", "one line per pressable button: its name, then its operations"},
       {"texts", "one line per visible text"},
       {"bot off|novice|skilled|expert", "plays the user's fighter through touches and buttons"},
-      {"monkey S", "random presses and gestures for S seconds"},
+      {"monkey S [STUCK_S]",
+       "random presses, gestures, keys and typing for S seconds; fails in a scene with nothing "
+       "to press for STUCK_S seconds (default 40)"},
+      {"scenes", "one line per scene of the game"},
       {"shot FILE", "draws the frame offscreen into a PNG"},
       {"help", "this list"},
   };
@@ -426,9 +513,9 @@ std::optional<std::string> Driver::run(const std::string& rawLine) {
       auto& st = world_->store();
       std::string value = restAfter(line, 3);
       if (words[1] == "int") {
-        auto v = number(value);
-        if (!v) return "set int wants a whole number";
-        st.setInt(words[2], static_cast<int>(*v));
+        auto v = wholeNumber(value);
+        if (!v) return "set int wants a whole number in the int range";
+        st.setInt(words[2], *v);
       } else if (words[1] == "float") {
         auto v = number(value);
         if (!v) return "set float wants a number";

@@ -59,6 +59,10 @@ class Driver {
   // The first shown, usable and uncovered button whose object or bound operation is `name`.
   eng::Button* pressable(const std::string& name, std::string& why);
   std::string valueText(const std::string& key) const;  // a saved key as `get` prints it
+  // Random input for `frames`; fails when a scene shows nothing to press (but quitting) for
+  // `stuckFrames` in a row, with no scene change or load under way.
+  std::optional<std::string> monkey(int frames, int stuckFrames);
+  static constexpr float kStuckSeconds = 40;
 
   eng::GameSetup setup_;
   DriverOptions options_;

@@ -150,7 +150,7 @@ Clip parseClip(std::string_view text, const std::string& file) {
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number past a double
     fail(file, "(file)", std::string("is not valid JSON: ") + e.what());
   }
   if (!j.is_object()) fail(file, "(file)", "must hold an object");

@@ -274,7 +274,7 @@ std::shared_ptr<AnimatorController> parseController(
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a syntax error, or a number past a double
     r.fail("(file)", std::string("is not valid JSON: ") + e.what());
   }
   if (!j.is_object()) r.fail("(file)", "must hold an object");

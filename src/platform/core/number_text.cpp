@@ -1,5 +1,6 @@
 #include "platform/core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,11 @@ namespace eng {
 std::string fixedText(double value, int decimals) {
   double scale = std::pow(10.0, decimals);
   double r = std::round(value * scale);  // std::round: halves away from zero
-  if (r == 0) r = 0;                     // drops the sign of -0
+  if (r == 0 || std::isnan(r)) r = 0;    // drops the sign of -0; a damaged number reads 0
+  // Past what a long long holds (infinity included) the conversion below is undefined: such a
+  // number, from a damaged save, reads as the largest that it holds.
+  constexpr double kLargest = 9.2e18;
+  r = std::clamp(r, -kLargest, kLargest);
   bool negative = r < 0;
   long long whole = static_cast<long long>(std::fabs(r));
   std::string digits = std::to_string(whole);

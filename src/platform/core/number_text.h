@@ -1,4 +1,5 @@
-// Numbers shown to the player: halves round away from zero, never "-0", no locale.
+// Numbers shown to the player: halves round away from zero, never "-0", no locale. Not-a-number
+// reads 0, and a magnitude past 9.2e18 (infinity included) reads as 9.2e18.
 #pragma once
 #include <string>
 

@@ -191,7 +191,6 @@ void gatherFrame(World& world, FrameDesc& out) {
   }
 
   for (Light* l : world.findAll<Light>()) {
-    if (!l->enabled || !shown(*l)) continue;
     LightDesc d;
     d.kind = l->kind;
     d.color = l->color;
@@ -201,7 +200,10 @@ void gatherFrame(World& world, FrameDesc& out) {
     d.range = l->range;
     d.spotAngle = l->spotAngle;
     d.shadows = l->shadows;
-    out.lights.push_back(d);
+    if (!l->enabled || !shown(*l))
+      out.standbyLights.push_back({d, int(out.lights.size())});
+    else
+      out.lights.push_back(d);
   }
 
   std::vector<glm::mat4> rest;

@@ -46,6 +46,9 @@ struct DrawItem {
   // World matrices of copies (the crowd), drawn instead of the one at `model`; empty: one at
   // `model`. Ignored when skinned.
   std::vector<glm::mat4> instances;
+  // Not drawn: only shown to the renderer, which readies its code for the materials the first
+  // time (an effect before its first particle), so their first real frame does not stall.
+  bool warmOnly = false;
 };
 
 struct LightDesc {
@@ -57,6 +60,14 @@ struct LightDesc {
   float range = 10;
   float spotAngle = 45;  // degrees
   bool shadows = false;
+};
+
+// A light of the scene that is off now (hidden or switched off) and may come on. A new set of
+// lights costs the software rasteriser a build of each program on the frame it first shows, so
+// the renderer builds them ahead. `at`: the index in FrameDesc::lights it would take.
+struct StandbyLight {
+  LightDesc light;
+  int at = 0;
 };
 
 struct CameraDesc {
@@ -87,6 +98,7 @@ struct FrameDesc {
   std::vector<CameraDesc> cameras;  // in draw order; the last shown draws over the rest
   std::vector<DrawItem> items;
   std::vector<LightDesc> lights;
+  std::vector<StandbyLight> standbyLights;
   glm::vec3 ambient{0.25f, 0.25f, 0.3f};
   float shadowDistance = 15;  // 0: no shadows
   int textureLimit = 0;       // mip levels dropped from every texture (0 full, 1 half, 2 quarter)

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/render/gl_batches.h"
@@ -117,6 +119,32 @@ void boundingSphere(const MeshData& mesh, const glm::mat4& model, glm::vec3& cen
                           glm::length(glm::vec3(model[2]))});
   center = glm::vec3(model * glm::vec4(mid, 1));
   radius = half * scale;
+}
+
+// What a set of lights builds into the lit programs: their count and kinds, the key light and
+// the one whose shadow is looked up.
+struct LightSet {
+  std::string defines;
+  int shadowLight = -1;
+  uint64_t serial = 0;  // the renderer's number for it
+};
+
+LightSet lightSetOf(const std::vector<LightDesc>& lights) {
+  LightSet set;
+  int count = 0, key = -1;
+  for (const LightDesc& l : lights) {
+    if (count == kMaxLights) break;
+    int i = count++;
+    int kind = l.kind == LightDesc::Kind::Directional ? 0
+               : l.kind == LightDesc::Kind::Point     ? 1
+                                                      : 2;
+    if (set.shadowLight < 0 && kind == 0 && l.shadows) set.shadowLight = i;
+    if (key < 0 && kind == 0) key = i;
+    set.defines += "#define LIGHT_KIND_" + std::to_string(i) + " " + std::to_string(kind) + "\n";
+  }
+  set.defines += "#define LIGHT_COUNT " + std::to_string(count) + "\n#define KEY_LIGHT " +
+                 std::to_string(key) + "\n";
+  return set;
 }
 
 struct PassGlobals {
@@ -258,6 +286,9 @@ class GlRenderer final : public Renderer {
   }
 
   std::string describe() const override { return ctx_->describe(); }
+  Counters counters() const override {
+    return {shaders_->programCount(), textures_->uploads(), meshes_->uploads()};
+  }
 
  private:
   void releaseTarget() {
@@ -386,10 +417,12 @@ class GlRenderer final : public Renderer {
   }
 
   void setupLights(const FrameDesc& frame) {
+    // Light count and kinds are built into the programs: llvmpipe and phones both run code
+    // with no unused work far faster than a loop over uniforms.
+    const LightSet now = lightSetOf(frame.lights);
+    lightDefines_ = now.defines;
+    shadowLight_ = now.shadowLight;
     lightCount_ = 0;
-    shadowLight_ = -1;
-    int key = -1;
-    lightDefines_.clear();
     for (const LightDesc& l : frame.lights) {
       if (lightCount_ == kMaxLights) break;
       int i = lightCount_++;
@@ -402,18 +435,20 @@ class GlRenderer final : public Renderer {
       lightColor_[i] = glm::vec4(toLinear(l.color) * l.intensity, std::max(l.range, 1e-3f));
       lightSpot_[i] =
           glm::vec4(dir, std::cos(glm::radians(std::clamp(l.spotAngle, 1.f, 179.f)) * 0.5f));
-      if (shadowLight_ < 0 && kind == 0 && l.shadows) {
-        shadowLight_ = i;
-        shadowDir_ = dir;
-      }
-      if (key < 0 && kind == 0) key = i;
-      lightDefines_ +=
-          "#define LIGHT_KIND_" + std::to_string(i) + " " + std::to_string(int(kind)) + "\n";
+      if (i == shadowLight_) shadowDir_ = dir;
     }
-    // Light count and kinds are built into the programs: llvmpipe and phones both run code
-    // with no unused work far faster than a loop over uniforms.
-    lightDefines_ += "#define LIGHT_COUNT " + std::to_string(lightCount_) + "\n#define KEY_LIGHT " +
-                     std::to_string(key) + "\n";
+    // The sets of lights the scene may show next: these lights and one that is off now.
+    standbySets_.clear();
+    for (const StandbyLight& s : frame.standbyLights) {
+      std::vector<LightDesc> with = frame.lights;
+      with.insert(with.begin() + std::clamp(s.at, 0, int(with.size())), s.light);
+      LightSet set = lightSetOf(with);
+      set.serial = lightSetSerials_.emplace(set.defines, lightSetSerials_.size()).first->second;
+      if (set.defines != lightDefines_ &&
+          std::none_of(standbySets_.begin(), standbySets_.end(),
+                       [&](const LightSet& o) { return o.defines == set.defines; }))
+        standbySets_.push_back(std::move(set));
+    }
     glm::vec3 a = glm::max(frame.ambient, glm::vec3(0));
     skyAmbient_ = a * glm::vec3(0.95f, 1.0f, 1.12f) * 1.25f;
     groundAmbient_ = a * glm::vec3(1.1f, 0.95f, 0.85f) * 0.55f;
@@ -624,9 +659,26 @@ class GlRenderer final : public Renderer {
   void drawOne(const Prepared& p, int submesh, const MaterialDesc* mat, const PassGlobals& g) {
     const MaterialKind& kind = kindOf(mat);
     const DrawItem& item = *p.item;
-    if (!p.skinned && p.instanceCount == 1 && item.mesh->boundsMax.x > item.mesh->boundsMin.x &&
-        outsideClip(g.viewProj * item.model, item.mesh->boundsMin, item.mesh->boundsMax))
-      return;
+    // Drawn to nothing, only to have the rasteriser build its code (see warmStandby; while
+    // warming, the scissor is empty already and every draw counts).
+    bool clipped = false;
+    auto firstMeeting = [&] {
+      if (metOutOfView_.size() > 8192) metOutOfView_.clear();
+      return metOutOfView_.insert({item.mesh, mat}).second;
+    };
+    if (warming_) {
+    } else if (item.warmOnly) {
+      if (g.shadowPass || !firstMeeting()) return;
+      clipped = true;
+    } else if (!p.skinned && p.instanceCount == 1 &&
+               item.mesh->boundsMax.x > item.mesh->boundsMin.x &&
+               outsideClip(g.viewProj * item.model, item.mesh->boundsMin, item.mesh->boundsMax)) {
+      // Out of view. Its textures may still ask the rasteriser for code of their own, so it
+      // is drawn once, clipped, the first time it is met, and not on the frame it comes into
+      // view (the winner's camera shows corners of the hall the fight never does).
+      if (g.shadowPass || !firstMeeting()) return;
+      clipped = true;
+    }
 
     // What the material and the lights use is built into the program (see mesh.frag).
     GLuint normal = 0, overlay = 0, overlay2 = 0;
@@ -645,8 +697,10 @@ class GlRenderer final : public Renderer {
       if (overlay2) defines += "#define OVERLAY2\n";
     }
     if (p.skinned) defines += "#define SKINNED\n";
-    Program* prog = shaders_->get("mesh.vert", g.shadowPass ? "depth.frag" : "mesh.frag", defines);
+    const char* fragment = g.shadowPass ? "depth.frag" : "mesh.frag";
+    Program* prog = shaders_->get("mesh.vert", fragment, defines);
     if (!prog) return;
+    if (!g.shadowPass && kind.lit) warmStandby(p, submesh, mat, g);
     glUseProgram(prog->id);
     setGlobals(*prog, g);
 
@@ -700,10 +754,43 @@ class GlRenderer final : public Renderer {
     if (count == 0) return;
     GLenum type = m.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     auto* offset = reinterpret_cast<void*>(size_t(first) * (m.shortIndices ? 2 : 4));
+    GLint box[4] = {};
+    if (clipped) {
+      glGetIntegerv(GL_SCISSOR_BOX, box);
+      glScissor(box[0], box[1], 0, 0);
+    }
     if (p.instanceBuffer)
       glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), type, offset, p.instanceCount);
     else
       glDrawElements(GL_TRIANGLES, GLsizei(count), type, offset);
+    if (clipped) glScissor(box[0], box[1], box[2], box[3]);
+  }
+
+  // Draws once more with the program of each set of lights the scene may show next, clipped to
+  // nothing. The software rasteriser builds a program's code on its first draw, a quarter of a
+  // second of CPU for a lit one: unwarmed, a light coming on mid-scene (the winner's lamp)
+  // would stall that frame for every program in view. The first frame of a scene pays instead.
+  void warmStandby(const Prepared& p, int submesh, const MaterialDesc* mat, const PassGlobals& g) {
+    if (warming_ || standbySets_.empty()) return;
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const std::string lights = lightDefines_;
+    const int shadow = shadowLight_;
+    warming_ = true;
+    glScissor(box[0], box[1], 0, 0);
+    for (const LightSet& s : standbySets_) {
+      // Once for each mesh, material and set of lights: a program's code is built per set of
+      // textures too, so one draw per program would not do.
+      if (warmed_.size() > 16384) warmed_.clear();
+      if (!warmed_.insert({p.item->mesh, mat, s.serial}).second) continue;
+      lightDefines_ = s.defines;
+      shadowLight_ = s.shadowLight;
+      drawOne(p, submesh, mat, g);
+    }
+    warming_ = false;
+    lightDefines_ = lights;
+    shadowLight_ = shadow;
+    glScissor(box[0], box[1], box[2], box[3]);
   }
 
   static void bindTexture(int unit, GLuint t) {
@@ -732,6 +819,11 @@ class GlRenderer final : public Renderer {
 
   int lightCount_ = 0, shadowLight_ = -1;
   std::string lightDefines_;
+  std::vector<LightSet> standbySets_;                // see warmStandby
+  std::map<std::string, uint64_t> lightSetSerials_;  // each set of lights seen, numbered
+  std::set<std::tuple<const void*, const void*, uint64_t>> warmed_;  // mesh, material, set
+  bool warming_ = false;
+  std::set<std::pair<const void*, const void*>> metOutOfView_;  // mesh and material
   glm::vec4 lightPos_[kMaxLights] = {}, lightColor_[kMaxLights] = {}, lightSpot_[kMaxLights] = {};
   glm::vec3 skyAmbient_{0}, groundAmbient_{0}, shadowDir_{0, -1, 0};
 

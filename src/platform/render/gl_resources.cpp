@@ -153,6 +153,7 @@ const GpuMesh* MeshCache::get(const MeshData& m, uint64_t frame) {
     freeMesh(g);
     meshes_.erase(it);
   }
+  ++uploads_;
   GpuMesh& g = meshes_[&m] = upload(m);
   g.lastUsed = frame;
   return &g;
@@ -257,6 +258,7 @@ unsigned TextureCache::get(const std::shared_ptr<const Image>& img, TextureUse u
     glDeleteTextures(1, &e.id);
     textures_.erase(it);
   }
+  ++uploads_;
   Entry e{img, 0, img->revision, img->width, img->height, limit, frame};
   e.id = limit > 0 ? makeTexture(downscale(*img, limit), use) : makeTexture(*img, use);
   textures_[key] = e;

@@ -49,9 +49,11 @@ class MeshCache {
   const GpuMesh* get(const MeshData& mesh, uint64_t frame);
   void evictIdle(uint64_t frame, uint64_t idleFrames);
   size_t size() const { return meshes_.size(); }
+  uint64_t uploads() const { return uploads_; }  // since it was made
 
  private:
   std::unordered_map<const MeshData*, GpuMesh> meshes_;
+  uint64_t uploads_ = 0;
 };
 
 // A mesh's positions and normals with its blend shapes applied, for one set of weights (each
@@ -109,8 +111,10 @@ class TextureCache {
   unsigned clear();
   void evictIdle(uint64_t frame, uint64_t idleFrames);
   size_t size() const { return textures_.size(); }
+  uint64_t uploads() const { return uploads_; }  // since it was made
 
  private:
+  uint64_t uploads_ = 0;
   struct Entry {
     std::weak_ptr<const Image> owner;  // expired: the address now belongs to another image
     unsigned id = 0;

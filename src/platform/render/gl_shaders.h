@@ -64,6 +64,7 @@ class ShaderLibrary {
   Program* get(const std::string& vertexFile, const std::string& fragmentFile,
                const std::string& defines);
   const std::string& lastError() const { return error_; }
+  size_t programCount() const { return programs_.size(); }
 
  private:
   std::map<std::string, std::string> sources_;  // file name -> text

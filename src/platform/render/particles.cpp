@@ -100,7 +100,11 @@ void ParticleSystem::advance(float dt) {
 }
 
 void ParticleSystem::draw(const CameraDesc& camera, FrameDesc& frame) {
-  if (particles_.empty() || look.frames.empty()) return;
+  if (look.frames.empty()) return;
+  if (particles_.empty()) {
+    warm(frame);
+    return;
+  }
   const glm::mat4 camToWorld = glm::inverse(camera.view);
   const glm::vec3 right(camToWorld[0]), up(camToWorld[1]), forward(camToWorld[2]);
   const int frames = int(look.frames.size());
@@ -176,14 +180,7 @@ void ParticleSystem::draw(const CameraDesc& camera, FrameDesc& frame) {
   mesh_.boundsMax = hi;
   ++mesh_.revision;
 
-  materials_.resize(size_t(frames));
-  for (int f = 0; f < frames; ++f) {
-    MaterialDesc& m = materials_[size_t(f)];
-    m.shader = look.shader;
-    m.textures["_MainTex"] = look.frames[size_t(f)];
-    m.colors["_Color"] = look.color;
-    m.floats["_Glossiness"] = look.glossiness;
-  }
+  updateMaterials();
   DrawItem item;
   item.mesh = &mesh_;
   item.materials = &materials_;
@@ -191,6 +188,43 @@ void ParticleSystem::draw(const CameraDesc& camera, FrameDesc& frame) {
   item.castShadows = false;
   item.receiveShadows = false;
   item.layer = object().layer();
+  frame.items.push_back(std::move(item));
+}
+
+void ParticleSystem::updateMaterials() {
+  const size_t frames = look.frames.size();
+  materials_.resize(frames);
+  for (size_t f = 0; f < frames; ++f) {
+    MaterialDesc& m = materials_[f];
+    m.shader = look.shader;
+    m.textures["_MainTex"] = look.frames[f];
+    m.colors["_Color"] = look.color;
+    m.floats["_Glossiness"] = look.glossiness;
+  }
+}
+
+// A quad per flipbook frame at the system's place, for the renderer to ready its code with.
+void ParticleSystem::warm(FrameDesc& frame) {
+  const auto frames = uint32_t(look.frames.size());
+  if (warmMesh_.submeshes.size() != frames) {
+    warmMesh_ = MeshData{};
+    warmMesh_.positions = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}};
+    warmMesh_.normals.assign(4, {0, 0, -1});
+    warmMesh_.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    warmMesh_.indices = {0, 1, 2, 0, 2, 3};
+    for (uint32_t f = 0; f < frames; ++f) warmMesh_.submeshes.push_back({0, 6, int(f)});
+    warmMesh_.boundsMin = {-0.5f, -0.5f, 0};
+    warmMesh_.boundsMax = {0.5f, 0.5f, 0};
+  }
+  updateMaterials();
+  DrawItem item;
+  item.mesh = &warmMesh_;
+  item.materials = &materials_;
+  item.model = object().worldMatrix();
+  item.castShadows = false;
+  item.receiveShadows = false;
+  item.layer = object().layer();
+  item.warmOnly = true;
   frame.items.push_back(std::move(item));
 }
 

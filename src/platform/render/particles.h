@@ -62,10 +62,13 @@ class ParticleSystem : public Component {
     int cell;
   };
   void emit(glm::vec3 at, glm::vec3 dir);
+  void updateMaterials();
+  void warm(FrameDesc& frame);
   std::vector<Particle> particles_;
   float emitTime_ = 0, emitRate_ = 0, emitCarry_ = 0;
   glm::vec3 emitHalf_{0}, emitDir_{0, -1, 0};
   MeshData mesh_;
+  MeshData warmMesh_;  // drawn only to ready the renderer's code (see DrawItem::warmOnly)
   std::vector<MaterialDesc> materials_;
 };
 

@@ -23,6 +23,13 @@ class Renderer {
   virtual void present() = 0;      // swaps the window; nothing offscreen
   // One line on the context in use ("EGL surfaceless, llvmpipe (LLVM 15.0.6, 256 bits)").
   virtual std::string describe() const = 0;
+
+  // First-time work done since the renderer was made, for the measuring tools: a frame that
+  // builds a program or uploads a texture or mesh costs more than its neighbours.
+  struct Counters {
+    uint64_t programsBuilt = 0, texturesUploaded = 0, meshesUploaded = 0;
+  };
+  virtual Counters counters() const { return {}; }
 };
 
 // Sets SDL's GL attributes for the window (GL ES 3.0, depth 24, stencil 8, msaaSamples-fold

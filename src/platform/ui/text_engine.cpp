@@ -71,6 +71,7 @@ struct TextEngine::Impl {
   std::vector<Page> pages;
   std::map<std::tuple<int, uint32_t, int, int>, GlyphImage> glyphs;
   GlyphImage blank;
+  uint64_t rasterised = 0;  // glyph bitmaps made, ever
 
   bool setSize(int font, int px) {
     FT_Face f = faces[font];
@@ -180,6 +181,7 @@ struct TextEngine::Impl {
 
   GlyphImage render(int font, uint32_t glyph, int px, int outline) {
     GlyphImage none;
+    ++rasterised;
     if (!setSize(font, px)) return none;
     FT_Face f = faces[font];
     if (FT_Load_Glyph(f, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return none;
@@ -396,5 +398,6 @@ void TextEngine::trim() {
 }
 
 size_t TextEngine::atlasCount() const { return impl_->pages.size(); }
+uint64_t TextEngine::glyphsRasterised() const { return impl_->rasterised; }
 
 }  // namespace eng

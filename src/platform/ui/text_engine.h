@@ -76,6 +76,7 @@ class TextEngine {
   // Between frames: when the atlases outgrew their budget they start again, empty.
   void trim();
   size_t atlasCount() const;
+  uint64_t glyphsRasterised() const;  // since it was made, for the measuring tools
 
  private:
   struct Impl;

@@ -10,6 +10,7 @@
 #include "platform/render/model.h"
 #include "platform/resources/resources.h"
 #include "scenes/arena/crowd.h"
+#include "scenes/arena/effects.h"
 #include "scenes/arena/rope_fade.h"
 
 namespace arena {
@@ -216,6 +217,7 @@ eng::Object& buildArena(eng::World& w, int arena) {
   }
   meshChild(w, root, "Hall", s.hall, "Hall", false, arena == kGym);
   buildLights(w, root, s);
+  readyEffects(w);
   buildCoach(w, root);
   eng::Object& carrier = w.create("RingCardCarrier", &root);
   carrier.setPosition({-5.2f, 0, 5.2f});

@@ -95,6 +95,10 @@ eng::Object& arenaEffects(eng::World& world) {
   return world.create("ArenaEffects");
 }
 
+void readyEffects(eng::World& world) {
+  for (Kind k : {Kind::Sweat, Kind::Blood, Kind::Confetti, Kind::Fireworks}) system(world, k);
+}
+
 void burstSweat(eng::World& world, glm::vec3 at, glm::vec3 dir) {
   system(world, Kind::Sweat).burst(28, at, dir);
 }

@@ -1,6 +1,6 @@
 // The fight's effects: bursts of sweat and blood drops where blows land, confetti over the
 // ring and fireworks over the hall. All are cosmetic (the drawing's random generator) and run
-// in game time. They live on one object, "ArenaEffects", made on first use.
+// in game time. They live on one object, "ArenaEffects", made by readyEffects or on first use.
 #pragma once
 #include <glm/glm.hpp>
 
@@ -10,6 +10,9 @@
 namespace arena {
 
 eng::Object& arenaEffects(eng::World& world);
+// Makes every effect now, idle, with its pictures loaded: the renderer readies their drawing
+// with the scene, and the first blow that lands does not pay for it.
+void readyEffects(eng::World& world);
 
 // A spray of drops at `at` (world), flying mostly along `dir`.
 void burstSweat(eng::World& world, glm::vec3 at, glm::vec3 dir);

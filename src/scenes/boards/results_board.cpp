@@ -3,6 +3,7 @@
 #include "career/results_board.h"
 #include "career/scene_loaders.h"
 #include "scenes/boards/social_win_boards.h"
+#include "scenes/kit/board_picture.h"
 #include "scenes/kit/theme.h"
 
 namespace game {
@@ -10,7 +11,8 @@ namespace game {
 namespace {
 using kit::at;
 
-constexpr float kTableWidth = 860;
+// Wide enough to cover the bands that the board's picture draws behind it.
+constexpr float kTableWidth = 924;
 constexpr float kRowHeight = 58;
 // Columns of one side: landed, thrown, accuracy (x from the table's centre).
 constexpr float kRedColumns[3] = {-330, -230, -125};
@@ -35,8 +37,7 @@ career::LoadLevel& returnLoader(eng::Object& board, const ResultsBoardWiring& wi
 // A board's full-screen shade, its picture and its heading; hidden until the fight ends.
 eng::Object& boardShade(eng::Object& canvas, const char* name, const kit::Words& heading) {
   auto& shade = kit::modal(canvas, name);
-  auto& bg = kit::image(shade, "Background", {}, {1, 1, 1, 1}, "UI/ResultsBoard");
-  bg.rect().stretch();
+  kit::boardPicture(shade, "UI/ResultsBoard");
   kit::heading(shade, heading);
   return shade;
 }
@@ -52,7 +53,9 @@ void regularBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Results
   board.MyLeaguePlayerGO = wiring.myLeaguePlayer;
   board.WinningByPointsBool = wiring.winningByPoints;
 
-  auto& result = kit::text(shade, "VictoryLooseText", at(0.5f, 1, 0, -120, 600, 90, 0.5f, 1),
+  // Placed from the middle, as the picture is: the verdict on its colour bar, the points under
+  // the table, on any screen shape.
+  auto& result = kit::text(shade, "VictoryLooseText", at(0.5f, 0.5f, 0, 240, 600, 90, 0.5f, 1),
                            {"", ""}, 80, kit::theme::kGold);
   result.outline = {0, 0, 0, 0.85f};
   board.VictoryLooseText = &result;
@@ -116,7 +119,7 @@ void regularBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Results
   }
 
   // The points, in gold, and the way on.
-  auto& points = kit::node(shade, "Points", at(0.5f, 0, 0, 122, 460, 90, 0.5f, 0));
+  auto& points = kit::node(shade, "Points", at(0.5f, 0.5f, 0, -238, 460, 90, 0.5f, 0));
   kit::text(points, "Caption", at(0, 0.5f, 0, 0, 160, 40, 0, 0.5f), {"Points", "board.points"}, 28,
             kit::theme::kGold);
   auto& coin = kit::text(points, "Coin", at(0.5f, 0.5f, -40, 0, 50, 50), {kit::icon::kStar, ""}, 34,
@@ -144,7 +147,8 @@ void challengeBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Resul
   board.Player1GO = wiring.player1;
   board.Player2GO = wiring.player2;
 
-  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 10, 640, 360));
+  // As wide as the table of the regular board: it covers the picture's bands.
+  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 10, kTableWidth, 360));
   eng::Object& b = box.object();
   auto& verdict = kit::text(b, "WinLooseText", at(0.5f, 1, 0, -30, 580, 80, 0.5f, 1), {"", ""}, 60,
                             kit::theme::kGold, "display");

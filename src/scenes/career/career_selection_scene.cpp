@@ -48,7 +48,8 @@ void registerCareerSelection() {
                                kit::theme::kText, "display");
          tag.outline = {0, 0, 0, 0.8f};
          tag.text = fighter::localized("career.fight.of", "Fight %d of 140");
-         tag.text.replace(tag.text.find("%d"), 2, std::to_string(stage + 1));
+         tag.text.replace(tag.text.find("%d"), 2,
+                          std::to_string(static_cast<long long>(stage) + 1));
 
          auto& fightLoader = logic.add<career::LoadLevelCareer>();
          kit::fightAndBack(w, root, logic, fightLoader);

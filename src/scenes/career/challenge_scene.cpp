@@ -145,16 +145,25 @@ void registerChallenge() {
          }
          panels[1]->object().setActive(false);  // the normal variant first
 
-         // The variant tabs: each shows its panel and hides the other.
+         // The variant tabs: each shows its panel and hides the other; the shown one is lit
+         // (red), the other stays a plain button.
+         eng::Button* tabs[2];
          for (int i = 0; i < 2; ++i) {
            auto& tab = kit::button(root, std::string(kVariants[i].object) + "Tab",
                                    at(1, 1, -theme::kMargin - (1 - i) * 226, -40, 214, 64, 1, 1),
-                                   kVariants[i].title, i ? kit::Style::Red : kit::Style::Secondary);
+                                   kVariants[i].title, i ? kit::Style::Secondary : kit::Style::Red);
            auto& sw = tab.object().add<career::ShowGameObject>();
            sw.ShowGameObjectGO = {&panels[i]->object()};
            sw.HideGameObjectsGO = {&panels[1 - i]->object()};
            tab.onClick(&sw, "Show");
+           tabs[i] = &tab;
          }
+         for (int i = 0; i < 2; ++i)
+           tabs[i]->onClick([tabs, i] {
+             for (int k = 0; k < 2; ++k)
+               if (auto* face = tabs[k]->target.get())
+                 face->color = k == i ? theme::kRed : theme::kButton;
+           });
 
          // The fighter chooser under the card; only the shown panel reacts.
          auto chooser =

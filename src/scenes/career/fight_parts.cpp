@@ -6,6 +6,7 @@
 #include "platform/render/components.h"
 #include "scenes/arena/arena.h"
 #include "scenes/career/career_widgets.h"
+#include "scenes/kit/board_picture.h"
 #include "scenes/kit/theme.h"
 
 namespace game::careerparts {
@@ -72,9 +73,10 @@ struct RewardLine {
 
 eng::Object& buildEndingBoard(eng::Object& canvas, const kit::LoadingScreen& loading) {
   auto& board = kit::modal(canvas, "CareerEndingBoard");
-  auto& art = kit::image(board, "Backdrop", {}, {1, 1, 1, 0.96f}, "UI/ResultsBoard");
-  art.rect().stretch();
-  auto& box = kit::panel(board, "Box", at(0.5f, 0.5f, 0, 10, 640, 500));
+  kit::boardPicture(board, "UI/ResultsBoard");
+  // As wide as the picture's bands, which it covers, and under its colour bar, which stays in
+  // view.
+  auto& box = kit::panel(board, "Box", at(0.5f, 0.5f, 0, -20, 920, 460));
   kit::text(box.object(), "Trophy", at(0.5f, 1, 0, -20, 120, 100, 0.5f, 1),
             {kit::icon::kTrophy, ""}, 86, theme::kGold, "icons");
   kit::text(box.object(), "Title", at(0.5f, 1, 0, -124, 600, 60, 0.5f, 1),

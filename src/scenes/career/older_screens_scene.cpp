@@ -304,7 +304,8 @@ void buildSkillPanel(eng::World& w) {
   for (int t = 0; t < 3; ++t) {
     auto& title = kit::text(board.object(), "Tier" + std::to_string(t + 1),
                             at(0, 1, 40 + t * 260.0f, -22, 150, 36, 0, 1),
-                            {"Tier " + std::to_string(t + 1), ""}, 28, theme::kTextDim, "display");
+                            {"Tier " + std::to_string(t + 1), "skill.tier" + std::to_string(t + 1)},
+                            28, theme::kTextDim, "display");
     title.align = eng::TextWidget::Align::Left;
     // The tier's counter: the points still missing before the next tier opens.
     auto& label =

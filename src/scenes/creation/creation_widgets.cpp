@@ -4,6 +4,7 @@
 #include "fighter/look_keys.h"
 #include "platform/animation/animator.h"
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/components.h"
 #include "platform/render/model.h"
@@ -98,9 +99,46 @@ eng::TextWidget& rowLabel(eng::Object& panel, const std::string& name, float y,
 
 }  // namespace
 
+namespace {
+
+// Keeps the preview in its place beside the panels on any screen shape. The panels keep their
+// distance from the screen's edges in reference pixels, so the fighter stands `screenX` of a
+// 1280-wide reference from the left edge: the camera slides sideways to put it there, and the
+// backdrop follows the camera and grows (from its bottom edge) to cover a wider view.
+class PreviewFrame : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(PreviewFrame)
+  eng::Ref<eng::Camera> camera;
+  eng::ObjectRef backdrop;
+  float screenX = 0.5f, distance = 4.6f;
+  float backdropDepth = 0, backdropHalfWidth = 1;  // behind the fighter; its own half width
+  void Update() override {
+    if (!camera) return;
+    glm::ivec2 px = camera->pixelSize();
+    float aspect = px.y > 0 ? float(px.x) / float(px.y) : 16.0f / 9.0f;
+    float tanHalf = std::tan(glm::radians(camera->fieldOfView / 2));
+    float halfWidth = distance * tanHalf * aspect;  // of the view at the fighter
+    float referenceWidth = std::max(1280.0f, 720.0f * aspect);
+    float at = screenX * 1280.0f / referenceWidth;  // fraction of the screen's width
+    float side = (0.5f - at) * 2 * halfWidth;
+    glm::vec3 eye = camera->object().position();
+    camera->object().setPosition({side, eye.y, eye.z});
+    if (eng::Object* b = backdrop.get()) {
+      float need = (distance + backdropDepth) * tanHalf * aspect * 1.04f;
+      float grow = std::max(1.0f, need / backdropHalfWidth);
+      glm::vec3 p = b->position();
+      b->setPosition({side, p.y, p.z});
+      b->local().scale = {grow, grow, 1};
+    }
+  }
+};
+
+}  // namespace
+
 fighter::FighterModel& previewStage(eng::World& w, float screenX, float distance) {
   constexpr float kFov = 34;
-  // How far the camera sits beside the fighter so that it stands at screenX of the width.
+  // How far the camera sits beside the fighter so that it stands at screenX of the width; the
+  // frame below moves it for other screen shapes.
   float halfHeight = distance * std::tan(glm::radians(kFov / 2));
   float halfWidth = halfHeight * 16.0f / 9.0f;
   float side = (0.5f - screenX) * 2 * halfWidth;
@@ -119,17 +157,26 @@ fighter::FighterModel& previewStage(eng::World& w, float screenX, float distance
   light(w, "FillLight", {3, 1.5f, -2}, {0.8f, 0.8f, 0.9f}, 0.35f);
   eng::renderSettings(w).ambient = {0.28f, 0.27f, 0.31f};
 
-  // The backdrop: the out-of-focus hall, far enough behind to fill the view.
+  // The backdrop: the out-of-focus hall, far enough behind to fill the view. Its corners are
+  // round its bottom middle, which the frame keeps below the camera.
   eng::MaterialDesc back;
   back.shader = "unlit";
   back.textures["_MainTex"] = w.resources().image("UI/MenuBackdrop");
   back.colors["_Color"] = {0.8f, 0.8f, 0.85f, 1};
   float bz = 4.5f, bh = 4.6f, bw = bh * 2.4f;
   auto& b = quad(w, "Backdrop",
-                 quadModel("Backdrop", {side - bw / 2, -0.6f, bz}, {side - bw / 2, bh - 0.6f, bz},
-                           {side + bw / 2, bh - 0.6f, bz}, {side + bw / 2, -0.6f, bz}, {0, 0, -1}),
+                 quadModel("Backdrop", {-bw / 2, 0, 0}, {-bw / 2, bh, 0}, {bw / 2, bh, 0},
+                           {bw / 2, 0, 0}, {0, 0, -1}),
                  back);
+  b.object().setPosition({side, -0.6f, bz});
   b.castShadows = b.receiveShadows = false;
+  auto& frame = camObj.add<PreviewFrame>();
+  frame.camera = &cam;
+  frame.backdrop = &b.object();
+  frame.screenX = screenX;
+  frame.distance = distance;
+  frame.backdropDepth = bz;
+  frame.backdropHalfWidth = bw / 2;
   // The floor: a pool of light round the fighter's feet with a soft contact shadow, fading to
   // the background's black at its edges, painted once (the lit shader would rim-light a floor
   // seen this flat and turn it pale).

@@ -178,7 +178,7 @@ void buildStylePage(eng::Object& page, fighter::FightingStyleScript& style) {
   style.ButtonText = row.value;
   for (const auto& s : kStyles) {
     style.StylesString.push_back(fighter::localized(s.name.key, s.name.english));
-    auto& about = kit::text(page, "About" + s.name.key, at(0.5f, 1, 0, -260, 440, 120), s.about, 26,
+    auto& about = kit::text(page, "About" + s.name.key, at(0.5f, 1, 0, -260, 464, 120), s.about, 26,
                             theme::kText);
     style.ButtonNameText.emplace_back(&about.object());
   }

@@ -104,7 +104,8 @@ void build(eng::World& w) {
     stage.MAXStagePoinCount = kTiers[t].fills;
     auto& tierLabel =
         kit::text(tierObj, "Label", at(0, 0.5f, 0, 0, 110, 36, 0, 0.5f),
-                  {"Tier " + std::to_string(t + 1), ""}, 24, theme::kTextDim, "display");
+                  {"Tier " + std::to_string(t + 1), "skill.tier" + std::to_string(t + 1)}, 24,
+                  theme::kTextDim, "display");
     tierLabel.align = eng::TextWidget::Align::Left;
     auto& count = kit::text(tierObj, "Count", at(1, 0.5f, 0, 0, 90, 36, 1, 0.5f), {"", ""}, 28,
                             theme::kText, "display");

@@ -181,9 +181,13 @@ FightDisplay buildFightDisplay(eng::World& w) {
   }
   // The combo gauge: a gold plate that grows to fill its frame as landed hits add up. It sits
   // in the free corner of the three kick buttons, clear of each.
+  // A gold rim round a dark face, like the prize boards: an empty gauge still reads as one.
   auto& comboFrame = kit::image(combo, "ComboFrame", at(0, 0, 215, 205, 112, 112, 0.5f, 0.5f),
-                                {0.02f, 0.02f, 0.03f, 0.7f});
+                                {theme::kGold.r, theme::kGold.g, theme::kGold.b, 0.8f});
   comboFrame.slant = 10;
+  auto& comboFace = kit::image(comboFrame.object(), "Face", {}, {0.02f, 0.02f, 0.03f, 0.82f});
+  comboFace.rect().stretch({3, 3, 3, 3});
+  comboFace.slant = 10;
   auto& comboRing =
       kit::image(comboFrame.object(), "ComboBar", at(0.5f, 0.5f, 0, 0, 104, 104), theme::kGold);
   comboRing.slant = 9;
@@ -223,6 +227,7 @@ FightDisplay buildFightDisplay(eng::World& w) {
 
   d.gestureLabel = &kit::text(root, "InputTouchText", at(0.5f, 0, 0, 24, 300, 30, 0.5f, 0),
                               {"", ""}, 24, theme::kTextDim);
+  d.gestureLabel->outline = {0, 0, 0, 0.85f};  // over the light canvas
   d.gestureLabel->object().setActive(false);
 
   // The knock-down: the count in the middle and the get-up game bottom left.
@@ -257,7 +262,8 @@ FightDisplay buildFightDisplay(eng::World& w) {
   kit::text(board, "Caption", at(0.5f, 1, 0, -50, 560, 18, 0.5f, 1), {"SCORECARD", ""}, 15,
             theme::kTextDim, "display");
   for (int row = 0; row < 2; ++row) {
-    const float y = row == 0 ? 150 : 85;
+    // Under the title, its caption and the round heads: the rows fill the rest of the board.
+    const float y = row == 0 ? 94 : 32;
     auto& stripe = kit::image(board, row ? "BlueStripe" : "RedStripe", at(0, 0, 30, y, 8, 46, 0, 0),
                               row ? theme::kBlue : theme::kRed);
     (void)stripe;
@@ -275,7 +281,7 @@ FightDisplay buildFightDisplay(eng::World& w) {
   }
   for (int r = 0; r < 3; ++r)
     kit::text(board, "RoundHead" + std::to_string(r + 1),
-              at(0, 0, 340 + r * 90.0f, 200, 80, 24, 0, 0), {"R" + std::to_string(r + 1), ""}, 20,
+              at(0, 0, 340 + r * 90.0f, 148, 80, 24, 0, 0), {"R" + std::to_string(r + 1), ""}, 20,
               theme::kTextDim, "display");
   board.setActive(false);
 

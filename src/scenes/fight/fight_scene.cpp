@@ -33,12 +33,14 @@
 #include "fighter/fighter_model.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
+#include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "platform/render/components.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
 #include "services/banner_hooks.h"
+#include "services/reward_video_hooks.h"
 #include "scenes/arena/arena.h"
 #include "scenes/arena/effects.h"
 #include "scenes/boards/results_board.h"
@@ -300,8 +302,13 @@ int arenaIndex(fight::rules::ArenaKind k) {
 
 int currentArena(eng::World& w) {
   auto& store = w.store();
-  return arenaIndex(fight::rules::arenaFor(store.get(keys::LastScene), store.get(keys::Arena),
-                                           store.get(keys::TournamentStage)));
+  const int mode = store.get(keys::LastScene);
+  if (mode == static_cast<int>(fight::Mode::Career))
+    eng::log::info("Arena INt : {}", store.get(keys::Arena));
+  if (mode == static_cast<int>(fight::Mode::Tournament))
+    eng::log::info("TOURNAMENT STAGE: {}", store.get(keys::TournamentStage));
+  return arenaIndex(
+      fight::rules::arenaFor(mode, store.get(keys::Arena), store.get(keys::TournamentStage)));
 }
 
 void buildFight(eng::World& w) {
@@ -316,6 +323,8 @@ void buildFight(eng::World& w) {
 
   // ---- the logic object and the sounds
   auto& logic = w.create("GameLogic");
+  // The fight has its own music: the menus' loop ends here.
+  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = false;
   auto& sounds = soundObject(w, "Sounds");
   auto& whoosh = soundObject(w, "WhooshSounds");
   auto& critical = w.create("CriticalSound");
@@ -329,6 +338,7 @@ void buildFight(eng::World& w) {
   auto& people = ambience.add<fight::PeopleSounds>();
   people.BGSound = arenaKind == arena::kGym ? "Sounds/GymLoop" : "Sounds/CrowdLoop";
   people.PlayBGBool = true;
+  people.PlayBGSound();  // the hall is heard from the first shot on, quieter for a few seconds
 
   // ---- cameras
   auto& main = camera(w, "MainCamera", fight::kFarView.fieldOfView, true);
@@ -485,7 +495,8 @@ void buildFight(eng::World& w) {
   setup.Player1Flag = d.p1.flag;
   setup.Player2Flag = d.p2.flag;
 
-  ads::placeAdHooks<ads::GameSceneADS>(logic);  // the director's banner messages land here
+  // The director's banner messages and the between-rounds commercial land here.
+  ads::placeAdHooks<ads::GameSceneADS, ads::DaxiloTestAd>(logic);
   auto& director = logic.add<fight::StartScript>();
   director.Player1 = p1.o;
   director.Player2 = p2.o;

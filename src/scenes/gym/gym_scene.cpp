@@ -128,7 +128,7 @@ void buildGym(eng::World& w) {
   kit::heading(root, {"Gym", "menu.gym"});
   kit::goldDisplay(root);
 
-  auto card = kit::fighterCard(root, "GymCard", at(0, 0.5f, theme::kMargin + 40, 40, 0, 0, 0, 0.5f),
+  auto card = kit::fighterCard(root, "GymCard", at(0, 0.5f, theme::kMargin + 40, 28, 0, 0, 0, 0.5f),
                                kit::Corner::Red);
   auto& gym = logic.add<fighter::GymScript>();
   gym.ModelBuilder = &builder;
@@ -147,7 +147,7 @@ void buildGym(eng::World& w) {
     career::showFlag(w, card.flag, country);
   };
   auto arrows =
-      kit::wrapChooser(root, "GymChooser", at(0, 0.5f, theme::kMargin + 40, -212, 330, 64, 0, 0.5f),
+      kit::wrapChooser(root, "GymChooser", at(0, 0.5f, theme::kMargin + 40, -222, 330, 64, 0, 0.5f),
                        &gym, "SwipeLeft", "SwipeRight");
   kit::text(*arrows.root, "Label", at(0.5f, 0.5f, 0, 8, 170, 34), {"Your fighters", "gym.fighters"},
             22, theme::kText, "display");
@@ -224,17 +224,21 @@ void buildGym(eng::World& w) {
   train.onClick(&entry, "Training");
   entry.button = &train;
   entry.image = train.target.get();
-  // The price and what the player holds, on a plate of their own above the button.
-  kit::panel(root, "TrainingPrice", at(1, 0, -theme::kMargin, 112, 360, 86, 1, 0), false);
-  auto& cost = kit::text(root, "TrainingCost", at(1, 0, -theme::kMargin, 122, 360, 30, 1, 0),
-                         {"Pay 1.000 Experience", ""}, 22, theme::kTextDim);
+  // The price and what the player holds, on a plate of their own above the button: the
+  // holding, the price in the player's language, and the price's English caption under it.
+  kit::panel(root, "TrainingPrice", at(1, 0, -theme::kMargin, 112, 360, 112, 1, 0), false);
+  auto& price = kit::text(root, "TrainingPriceText", at(1, 0, -theme::kMargin, 144, 360, 28, 1, 0),
+                          {"A session costs 1000 experience", "gym.train.cost"}, 22, theme::kText);
+  (void)price;
+  auto& cost = kit::text(root, "TrainingCost", at(1, 0, -theme::kMargin, 120, 360, 22, 1, 0),
+                         {"Pay 1.000 Experience", ""}, 15, theme::kTextDim, "display");
   entry.ExperiencePointsText = &cost;
   auto& xpLabel =
-      kit::text(root, "ExperienceLabel", at(1, 0, -theme::kMargin - 150, 156, 210, 34, 1, 0),
+      kit::text(root, "ExperienceLabel", at(1, 0, -theme::kMargin - 150, 180, 190, 34, 1, 0),
                 {"Experience", "gym.experience"}, 24, theme::kText, "display");
   xpLabel.align = eng::TextWidget::Align::Right;
-  auto& xp = kit::text(root, "Experience", at(1, 0, -theme::kMargin, 156, 140, 34, 1, 0), {"0", ""},
-                       30, theme::kGold, "display");
+  auto& xp = kit::text(root, "Experience", at(1, 0, -theme::kMargin - 24, 180, 120, 34, 1, 0),
+                       {"0", ""}, 30, theme::kGold, "display");
   xp.align = eng::TextWidget::Align::Right;
   logic.add<ExperienceReadout>().text = &xp;
 

@@ -266,6 +266,12 @@ void buildTraining(eng::World& w) {
   workout.outline = {0, 0, 0, 0.8f};  // gold on the gym's light walls
   auto& credits = workout.object().add<fighter::NewTrainingPoints>();
   credits.TrainingPtxt = &workout;
+  // The counter's English stays as it is written; the player's own language says what it counts.
+  auto& counts =
+      kit::text(hud, "TrainingPointsLabel", at(1, 1, -theme::kMargin, -62, 360, 28, 1, 1),
+                {"Training points this session", "training.points.session"}, 20, theme::kText);
+  counts.align = eng::TextWidget::Align::Right;
+  counts.outline = {0, 0, 0, 0.8f};
   kit::heading(hud, {"Training", "training.title"});
   menu.hud = &hud;
 
@@ -361,6 +367,7 @@ void buildTraining(eng::World& w) {
       &bar(bagUi, "ProgressBar", at(0.5f, 1, 0, -100, 520, 30, 0.5f, 1), theme::kGold);
   auto& progress = kit::text(bagUi, "ProgressText", at(0.5f, 1, 320, -98, 120, 34, 0.5f, 1),
                              {"0/35", ""}, 28, theme::kText, "display");
+  progress.outline = {0, 0, 0, 0.8f};  // over the gym's light walls
   game.ProgressText = &progress;
   auto& hit = kit::button(bagUi, "HitButton", at(1, 0, -theme::kMargin, 180, 240, 170, 1, 0),
                           {"Hit!", "training.hit"}, kit::Style::Red);
@@ -423,6 +430,7 @@ void buildTraining(eng::World& w) {
       &bar(cardioUi, "CardioBar", at(0.5f, 1, 0, -100, 520, 30, 0.5f, 1), theme::kGold);
   auto& clock = kit::text(cardioUi, "CardioTimer", at(0.5f, 1, 350, -90, 140, 50, 0.5f, 1),
                           {"0:59", ""}, 44, theme::kText, "display");
+  clock.outline = {0, 0, 0, 0.8f};  // over the gym's windows
   cardio.TimerText = &clock;
   auto& heart = kit::text(cardioUi, "Heart", at(0.5f, 1, -330, -90, 70, 70, 0.5f, 1),
                           {"\xef\x80\x84", ""}, 52, theme::kRed, "icons");
@@ -463,13 +471,16 @@ void buildTraining(eng::World& w) {
   spar.GesTrainingPointsGO = &workout.object();
   auto& sparUi = kit::fill(root, "SparringUI");
   auto& sparBorder = kit::node(sparUi, "SparringBorder", at(0.5f, 1, 0, -178, 560, 60, 0.5f, 1));
-  kit::text(sparBorder, "Label", at(0.5f, 1, 0, 0, 540, 26, 0.5f, 1),
-            {"Landed punches", "training.sparring.hits"}, 20, theme::kText, "display");
+  auto& hitsLabel =
+      kit::text(sparBorder, "Label", at(0.5f, 1, 0, 0, 540, 26, 0.5f, 1),
+                {"Landed punches", "training.sparring.hits"}, 20, theme::kText, "display");
+  hitsLabel.outline = {0, 0, 0, 0.8f};  // white on the gym's light walls
   spar.SparringProgress =
       &bar(sparBorder, "SparringProgress", at(0.5f, 0, 0, 0, 520, 26, 0.5f, 0), theme::kGold);
   auto& hits = kit::text(sparBorder, "SparringHits", at(1, 0, 96, -4, 90, 34, 1, 0), {"", ""}, 28,
                          theme::kText, "display");
   hits.align = eng::TextWidget::Align::Right;
+  hits.outline = {0, 0, 0, 0.8f};
   auto& readout = sparBorder.add<HitsReadout>();
   readout.sparring = &spar;
   readout.text = &hits;

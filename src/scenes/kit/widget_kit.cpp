@@ -148,11 +148,14 @@ eng::Object& heading(eng::Object& parent, const Words& words) {
   auto& o = node(parent, "Heading", at(0, 1, theme::kMargin, -theme::kMargin, 560, 86, 0, 1));
   auto& bar = image(o, "Bar", at(0, 0, 0, 0, 120, 6, 0, 0), theme::kRed);
   bar.slant = 4;
+  // A dark rim keeps both readable over a bright backdrop (the gym's daylight walls).
   auto& t = text(o, "Title", at(0, 1, 0, 0, 560, 54, 0, 1), words, 44, theme::kText);
   t.align = eng::TextWidget::Align::Left;
+  t.outline = {0, 0, 0, 0.6f};
   auto& cap = text(o, "Caption", at(0, 0, 0, 10, 560, 22, 0, 0), {words.english, ""}, 20,
                    theme::kTextDim, "display");
   cap.align = eng::TextWidget::Align::Left;
+  cap.outline = {0, 0, 0, 0.75f};
   return o;
 }
 

@@ -180,7 +180,7 @@ void registerLeague() {
          chooser.ChooserGO = &choice;
 
          // A running league: the day, the table and the next fight.
-         auto& stage = kit::text(root, "LeagueStage", at(0, 1, theme::kMargin, -112, 380, 40, 0, 1),
+         auto& stage = kit::text(root, "LeagueStage", at(0, 1, theme::kMargin, -124, 380, 40, 0, 1),
                                  {"", ""}, 30, theme::kGold, "display");
          stage.align = eng::TextWidget::Align::Left;
          league.LeagueStageText = &stage;
@@ -200,7 +200,7 @@ void registerLeague() {
          // The play-offs, shown once the league is completed.
          auto& po = kit::node(root, "PlayOffs", at(0, 0, 0, 0, 1280, 720, 0, 0));
          auto& poTitle =
-             kit::text(po, "PlayOffsTitle", at(0, 1, theme::kMargin, -112, 380, 40, 0, 1),
+             kit::text(po, "PlayOffsTitle", at(0, 1, theme::kMargin, -124, 380, 40, 0, 1),
                        {"Play-offs", "league.playoffs"}, 30, theme::kGold, "display");
          poTitle.align = eng::TextWidget::Align::Left;
          auto& emblem = kit::image(po, "PlayOffsEmblem", at(0, 1, 300, -92, 64, 64, 0, 1),

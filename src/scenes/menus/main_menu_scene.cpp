@@ -3,6 +3,7 @@
 #include "career/scene_loaders.h"
 #include "career/small_behaviours.h"
 #include "career/store_players.h"
+#include "fighter/attributes.h"
 #include "fighter/fighter_model.h"
 #include "fighter/look_keys.h"
 #include "fighter/model_builder.h"
@@ -16,6 +17,7 @@
 #include "scenes/menus/options_panel.h"
 #include "scenes/menus/reward_panel.h"
 #include "scenes/menus/promo_banner_panel.h"
+#include "services/social_boards.h"
 
 namespace game {
 
@@ -140,6 +142,15 @@ void buildFirstTimeWelcome(eng::World& w, eng::Object& root, career::LoadMenuSce
   go.onClick(&loader, "LoadLevelFunc", std::string("Tutorial"));
 }
 
+// The link to another game's store page (LinksStoreUrl), top right beside the community
+// button; it hides itself when no page is set.
+void buildMoreGamesLink(eng::Object& root) {
+  const float x = -kit::theme::kMargin - (promo::communityConfigured() ? 96 : 0);
+  auto& b = kit::iconButton(root, "MoreGamesButton", at(1, 1, x, -100, 86, 76, 1, 1),
+                            "\xef\x84\x9b", "More games");
+  b.onClick(&b.object().add<career::Links>(), "OpenLink");
+}
+
 }  // namespace
 
 void registerMainMenu() {
@@ -196,6 +207,8 @@ void registerMainMenu() {
          skills.onClick(loaders.menu, "LoadLevelFunc", std::string("SkillTree"));
          auto& attributes = icon("AttributesButton", kit::icon::kStar, "Attributes");
          attributes.onClick(loaders.menu, "LoadLevelFunc", std::string("Attributes"));
+         // Usable once training points were earned; a fresh save gets its starting values.
+         attributes.object().add<fighter::AutoTraining>().button = &attributes;
          buildSwitches(root, logic, music, sound);
 
          auto& panel = buildOptionsPanel(root, logic);
@@ -204,6 +217,7 @@ void registerMainMenu() {
          buildRewardPanel(root, logic);
          buildFirstTimeWelcome(w, root, *loaders.menu);
          buildCommunityBoards(root);
+         buildMoreGamesLink(root);
          buildPromoBanner(root, logic);
        }});
 }

@@ -124,6 +124,7 @@ PracticeRing buildPracticeRing(eng::World& w, const std::string& logicName) {
   auto& people = ambience.add<fight::PeopleSounds>();
   people.BGSound = "Sounds/GymLoop";
   people.PlayBGBool = true;
+  people.PlayBGSound();  // the gym is heard from the start, quieter for a few seconds
 
   auto& main = w.create("MainCamera");
   auto& cam = main.add<eng::Camera>();

@@ -5,6 +5,7 @@
 // scene, reached from the first start; its boards offer the first run's buttons only.
 #include <array>
 
+#include "career/options.h"
 #include "career/progress_keys.h"
 #include "career/scene_loaders.h"
 #include "career/small_behaviours.h"
@@ -197,6 +198,8 @@ eng::Object& explanation(eng::Object& root, const std::string& name, const kit::
 void buildPractice(eng::World& w) {
   PracticeRing r = buildPracticeRing(w, "GameLogic");
   eng::Object& logic = *r.logic;
+  // The gym's ring has its own sound: the menus' music loop ends here.
+  logic.add<career::MusicBetweenScenes>().MusicLoopSceneBool = false;
   logic.add<eng::AudioSource>();
   ads::placeAdHooks<ads::PracticeADS>(logic);
   auto& root = *r.d.canvas;

@@ -209,7 +209,8 @@ void buildPrizeWheel(eng::Object& root, eng::Object& logic, career::GambleScript
 
   // The gold board of a gold prize and of the gold roll: no timed end, closed by its button.
   auto& goldShade = kit::modal(root, "CongratulationGoldBorder");
-  Board gold = board(goldShade, "Board", at(0.5f, 0.5f, 0, 0, 560, 300));
+  // Tall enough that the line under the headline and the big amount under it stay apart.
+  Board gold = board(goldShade, "Board", at(0.5f, 0.5f, 0, 0, 560, 340));
   gold.root->setActive(true);
   auto& plus = kit::text(*gold.root, "GoldTextGo", at(0.5f, 0, 0, 104, 400, 60, 0.5f, 0), {"", ""},
                          48, theme::kGold, "display");

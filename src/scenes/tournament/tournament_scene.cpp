@@ -112,7 +112,7 @@ void registerTournament() {
                                    at(1, 0, -theme::kMargin, theme::kMargin, 300, 84, 1, 0),
                                    {"Fight", "select.fight"}, kit::Style::Primary);
          auto& title = kit::text(
-             screen, "TierEmblem", at(0, 1, theme::kMargin, -112, 300, 40, 0, 1),
+             screen, "TierEmblem", at(0, 1, theme::kMargin, -124, 300, 40, 0, 1),
              {"Eight fighters, three fights", "tournament.tagline"}, 22, theme::kGold, "display");
          title.align = eng::TextWidget::Align::Left;
          auto& wonText =
