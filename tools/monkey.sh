@@ -39,7 +39,12 @@ for script in "$out"/kinds/*.play; do
     exit 1
   fi
 done
-scenes=$(echo scenes | "$playtest" -)
+scenes=$(echo scenes | "$playtest" - 2>"$out/scenes.log")
+[ -n "$scenes" ] || {
+  echo "monkey: the driver listed no scenes:"
+  cat "$out/scenes.log"
+  exit 1
+}
 
 run_one() {
   local round=$1 scene=$2 kind=$3
@@ -64,7 +69,7 @@ run_one() {
     # One write, so that the lines of runs in parallel do not mix.
     printf '%s\n' "FAILED $scene on the $kind save, seed $seed: $why
 $(grep -m 12 -E 'line [0-9]+:|ERROR|runtime error|SUMMARY|#[0-9] ' "$dir/log" | sed 's/^/    /')
-    again: cp -r $out/saves/$kind /tmp/save && $playtest --save /tmp/save --seed $seed $dir/script.play"
+    again: rm -rf /tmp/save && cp -r $out/saves/$kind /tmp/save && $playtest --save /tmp/save --seed $seed $dir/script.play"
   fi
 }
 export -f run_one
