@@ -660,24 +660,18 @@ class GlRenderer final : public Renderer {
     const MaterialKind& kind = kindOf(mat);
     const DrawItem& item = *p.item;
     // Drawn to nothing, only to have the rasteriser build its code (see warmStandby; while
-    // warming, the scissor is empty already and every draw counts).
+    // warming the scissor is empty already and every draw counts).
     bool clipped = false;
-    auto firstMeeting = [&] {
-      if (metOutOfView_.size() > 8192) metOutOfView_.clear();
-      return metOutOfView_.insert({item.mesh, mat}).second;
-    };
     if (warming_) {
     } else if (item.warmOnly) {
-      if (g.shadowPass || !firstMeeting()) return;
+      if (g.shadowPass) return;
+      if (readied_.size() > 8192) readied_.clear();
+      if (!readied_.insert({item.mesh, mat}).second) return;
       clipped = true;
     } else if (!p.skinned && p.instanceCount == 1 &&
                item.mesh->boundsMax.x > item.mesh->boundsMin.x &&
                outsideClip(g.viewProj * item.model, item.mesh->boundsMin, item.mesh->boundsMax)) {
-      // Out of view. Its textures may still ask the rasteriser for code of their own, so it
-      // is drawn once, clipped, the first time it is met, and not on the frame it comes into
-      // view (the winner's camera shows corners of the hall the fight never does).
-      if (g.shadowPass || !firstMeeting()) return;
-      clipped = true;
+      return;
     }
 
     // What the material and the lights use is built into the program (see mesh.frag).
@@ -823,7 +817,7 @@ class GlRenderer final : public Renderer {
   std::map<std::string, uint64_t> lightSetSerials_;  // each set of lights seen, numbered
   std::set<std::tuple<const void*, const void*, uint64_t>> warmed_;  // mesh, material, set
   bool warming_ = false;
-  std::set<std::pair<const void*, const void*>> metOutOfView_;  // mesh and material
+  std::set<std::pair<const void*, const void*>> readied_;  // warm-only mesh and material
   glm::vec4 lightPos_[kMaxLights] = {}, lightColor_[kMaxLights] = {}, lightSpot_[kMaxLights] = {};
   glm::vec3 skyAmbient_{0}, groundAmbient_{0}, shadowDir_{0, -1, 0};
 

@@ -127,6 +127,17 @@ GLuint makeTexture(const Image& img, TextureUse use) {
   return t;
 }
 
+// New pixels into a texture made by makeTexture at the same size: cheaper than a new one, as
+// the glyph atlases change a few glyphs at a time.
+void refill(GLuint t, const Image& img) {
+  glActiveTexture(kUploadUnit);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  img.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 GLuint solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   Image img;
   img.width = img.height = 1;
@@ -250,8 +261,16 @@ unsigned TextureCache::get(const std::shared_ptr<const Image>& img, TextureUse u
   auto it = textures_.find(key);
   if (it != textures_.end()) {
     Entry& e = it->second;
-    if (!e.owner.expired() && e.revision == img->revision && e.width == img->width &&
-        e.height == img->height && e.limit == limit) {
+    const bool same =
+        !e.owner.expired() && e.width == img->width && e.height == img->height && e.limit == limit;
+    if (same && e.revision == img->revision) {
+      e.lastUsed = frame;
+      return e.id;
+    }
+    if (same) {  // the same picture, changed in place
+      ++uploads_;
+      refill(e.id, limit > 0 ? downscale(*img, limit) : *img);
+      e.revision = img->revision;
       e.lastUsed = frame;
       return e.id;
     }

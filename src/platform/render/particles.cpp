@@ -216,7 +216,7 @@ void ParticleSystem::warm(FrameDesc& frame) {
     warmMesh_.boundsMin = {-0.5f, -0.5f, 0};
     warmMesh_.boundsMax = {0.5f, 0.5f, 0};
   }
-  updateMaterials();
+  if (materials_.size() != look.frames.size()) updateMaterials();
   DrawItem item;
   item.mesh = &warmMesh_;
   item.materials = &materials_;
