@@ -46,18 +46,6 @@ std::unique_ptr<eng::World> fightWorld(float strength) {
   return w;
 }
 
-bool fighting(eng::World& w) {
-  auto* logic = w.find("GameLogic");
-  auto* touch = logic ? logic->get<fight::TouchScript>() : nullptr;
-  return touch && touch->enabled();
-}
-
-bool boardShown(eng::World& w) {
-  for (auto* b : w.findAll<career::WinBoard>())
-    if (b->object().activeInHierarchy()) return true;
-  return false;
-}
-
 }  // namespace
 
 // state.range(0): 0 the step alone; 1 the step and the gathering of the frame to draw, as the
@@ -67,7 +55,7 @@ static void BM_FightFrame(benchmark::State& state) {
   w->loadScene("Fight");
   if (auto* skip = w->findIncludingHidden("GameLogic")->get<fight::SkipScript>()) skip->SkipIntro();
   auto bot = playtest::makeFightBot("skilled", 3);
-  for (int i = 0; i < 60 * 20 && !fighting(*w); ++i) w->step();
+  for (int i = 0; i < 60 * 20 && !playtest::fightRunning(*w); ++i) w->step();
   for (int i = 0; i < 60 * 5; ++i) {
     bot(*w);
     w->step();
@@ -95,7 +83,7 @@ static void BM_WholeFight(benchmark::State& state) {
     w->loadScene("Fight");
     auto bot = playtest::makeFightBot("novice", 5);
     int frames = 0;
-    for (; frames < 60 * 60 * 10 && !boardShown(*w); ++frames) {
+    for (; frames < 60 * 60 * 10 && !playtest::resultsBoardShown(*w); ++frames) {
       bot(*w);
       w->step();
     }

@@ -26,18 +26,6 @@ namespace {
 
 using perf::fixed;
 
-bool fighting(eng::World& w) {
-  auto* logic = w.find("GameLogic");
-  auto* touch = logic ? logic->get<fight::TouchScript>() : nullptr;
-  return touch && touch->enabled();
-}
-
-bool boardShown(eng::World& w) {
-  for (auto* b : w.findAll<career::WinBoard>())
-    if (b->object().activeInHierarchy()) return true;
-  return false;
-}
-
 float lifeOfBoth(eng::World& w) {
   float sum = 0;
   for (auto* h : w.findAll<fight::HealthScript>()) sum += h->life;
@@ -173,7 +161,10 @@ int runFight(const FightOptions& o) {
     }
     Row r{frame, w.sceneName(), "", s.frame(), s.firstTimes(), event, 0};
     const bool inFight = r.scene == "Fight";
-    r.phase = !inFight ? "menus" : boardShown(w) ? "board" : fighting(w) ? "fight" : "other";
+    r.phase = !inFight                         ? "menus"
+              : playtest::resultsBoardShown(w) ? "board"
+              : playtest::fightRunning(w)      ? "fight"
+                                               : "other";
     if (inFight && (rows.empty() || rows.back().scene != "Fight")) r.phase = "load";
     if (inFight) {
       float now = lifeOfBoth(w);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/results_board.h"
 #include "driver.h"
 #include "fight/input_script.h"
 #include "fight/touch_script.h"
@@ -15,6 +16,18 @@
 #include "platform/ui/widgets.h"
 
 namespace playtest {
+
+bool fightRunning(eng::World& w) {
+  auto* logic = w.find("GameLogic");
+  auto* touch = logic ? logic->get<fight::TouchScript>() : nullptr;
+  return touch && touch->enabled();
+}
+
+bool resultsBoardShown(eng::World& w) {
+  for (auto* b : w.findAll<career::WinBoard>())
+    if (b->object().activeInHierarchy()) return true;
+  return false;
+}
 
 namespace {
 

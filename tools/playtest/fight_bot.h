@@ -15,6 +15,11 @@ class World;
 
 namespace playtest {
 
+// The fight is on: the bell has switched player 1's controls on.
+bool fightRunning(eng::World& w);
+// A results board of the fight is showing.
+bool resultsBoardShown(eng::World& w);
+
 // Called before every frame; does nothing outside a running fight. Null for an unknown level.
 std::function<void(eng::World&)> makeFightBot(const std::string& level, uint64_t seed = 1);
 
