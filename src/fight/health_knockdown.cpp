@@ -14,19 +14,12 @@
 
 namespace fight {
 
-namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
-}  // namespace
-
 void HealthScript::StartKoMiniGame(int KO) {
-  if (auto* clock = on<RoundTimer>(GameLogicGO)) clock->setEnabled(false);
+  if (auto* clock = eng::componentOn<RoundTimer>(GameLogicGO)) clock->setEnabled(false);
   Message(GameLogicGO, "DisableAnimations");
   Message(GameLogicGO, "DisableAI");
   Message(GameLogicGO, "DisableInputScript");
-  auto* mv = on<PlayerMovement>(GameLogicGO);
+  auto* mv = eng::componentOn<PlayerMovement>(GameLogicGO);
   if (mv) mv->setEnabled(false);
   world().setTimeScale(0.85f);  // after DisableAnimations, which sets it back to 1
   if (KO >= 1 && KO <= 6) PlayKoState(KO);
@@ -48,24 +41,24 @@ eng::Sequence HealthScript::Player1Down() {
   // nothing here may ask him up, whether or not the reset below reloads his animator.
   Message(GameLogicGO, "DisableAnimations");
   if (auto* in = input(); in && in->PlayerAnim) in->PlayerAnim->SetBool("StayUpKO", false);
-  if (auto* count = on<KOText>(KOTextGO)) count->Player1Bool = true;
+  if (auto* count = eng::componentOn<KOText>(KOTextGO)) count->Player1Bool = true;
   KOTextGO.setActive(true);
-  if (auto* count = on<KOText>(KOTextGO)) count->Player1bool = true;
+  if (auto* count = eng::componentOn<KOText>(KOTextGO)) count->Player1bool = true;
   MiniGameGO.setActive(true);
-  if (auto* game = on<CornerMiniGame>(MiniGameGO)) {
+  if (auto* game = eng::componentOn<CornerMiniGame>(MiniGameGO)) {
     game->sizeZero();
     game->KoCounter = static_cast<float>(KoCounterInt) * 1.5f;
   }
   MainCam.setActive(false);
   PlayerKoCam.setActive(true);
   KoBlackScreen.setActive(true);
-  if (auto* director = on<StartScript>(GameLogicGO)) ++director->KOPlayer1ThisRound;
+  if (auto* director = eng::componentOn<StartScript>(GameLogicGO)) ++director->KOPlayer1ThisRound;
   ResetBothRages();
 }
 
 eng::Sequence HealthScript::Player2Down(int kind) {
   co_await eng::Seconds{3};
-  if (auto* count = on<KOText>(KOTextGO)) count->Player1Bool = false;
+  if (auto* count = eng::componentOn<KOText>(KOTextGO)) count->Player1Bool = false;
   KOTextGO.setActive(true);
   Message(GameLogicGO, "DisableAnimations");
   // Gets up by itself: slower and later after the second knock-down.
@@ -77,7 +70,7 @@ eng::Sequence HealthScript::Player2Down(int kind) {
     in->PlayerAnim->SetFloat("AnimSpeed", first ? 0.0f : 0.25f);
   }
   const float wait = front ? (first ? 5.5f : 7.5f) : (first ? 4.25f : 7.35f);
-  if (auto* director = on<StartScript>(GameLogicGO)) ++director->KOPlayer2ThisRound;
+  if (auto* director = eng::componentOn<StartScript>(GameLogicGO)) ++director->KOPlayer2ThisRound;
   MainCam.setActive(false);
   PlayerKoCam.setActive(true);
   ResetBothRages();
@@ -93,7 +86,7 @@ void HealthScript::StartBackToFight() {
 eng::Sequence HealthScript::BackToFight(float wait) {
   if (PracticeBool) co_return;
   co_await eng::Seconds{wait};
-  auto* count = on<KOText>(KOTextGO);
+  auto* count = eng::componentOn<KOText>(KOTextGO);
   if (count) count->Player1bool = false;
   Message(GameLogicGO, "StartFight");
   MainCam.setActive(true);
@@ -111,7 +104,7 @@ eng::Sequence HealthScript::BackToFight(float wait) {
     count->StartOnce = false;
   }
   if (Player1Bool) MiniGameGO.setActive(false);
-  if (auto* combo = on<ComboBarsScript>(GameLogicGO)) combo->ShowComboBtns();
+  if (auto* combo = eng::componentOn<ComboBarsScript>(GameLogicGO)) combo->ShowComboBtns();
 }
 
 }  // namespace fight

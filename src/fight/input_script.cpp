@@ -148,6 +148,12 @@ InputScript::InputScript() {
 InputScript* InputScript::other() const {
   return OtherPlayer ? OtherPlayer->get<InputScript>() : nullptr;
 }
+eng::Animator* fighterAnimator(const eng::ObjectRef& fighter) {
+  if (!fighter) return nullptr;
+  auto* in = fighter->get<InputScript>();
+  if (in && in->PlayerAnim) return in->PlayerAnim.get();
+  return fighter->get<eng::Animator>();
+}
 eng::Animator* InputScript::otherAnim() const {
   auto* o = other();
   return o ? o->PlayerAnim.get() : nullptr;

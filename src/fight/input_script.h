@@ -30,6 +30,9 @@ class HealthScript;
 class PlayerMovement;
 class RandomRage;
 
+// A fighter's animator: the one its controller drives, else the fighter's own; null for none.
+eng::Animator* fighterAnimator(const eng::ObjectRef& fighter);
+
 class InputScript : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(InputScript)

@@ -25,10 +25,6 @@
 namespace fight {
 
 namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
 // A height scale that was never written would flatten the fighter.
 constexpr float kDefaultHeight = 0.9875f;
 }  // namespace
@@ -148,9 +144,9 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
   const bool keepSpares = challenge();  // the next challenge opponent may need them
   const keys::FighterSlot slot(prefix);
   auto* director = GameLogicGO ? GameLogicGO->get<StartScript>() : nullptr;
-  auto* in = on<InputScript>(fighter);
-  auto* health = on<HealthScript>(fighter);
-  auto* model = on<fighter::FighterModel>(fighter);
+  auto* in = eng::componentOn<InputScript>(fighter);
+  auto* health = eng::componentOn<HealthScript>(fighter);
+  auto* model = eng::componentOn<fighter::FighterModel>(fighter);
 
   // Stance.
   const std::string style = created ? "Player" : prefix;
@@ -187,7 +183,7 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
   eng::MeshRenderer* body = model->bodyMesh(meshIndex);
   eng::Object* bodyObject = body ? &body->object() : nullptr;
   if (health) health->PlayerMesh = bodyObject;
-  if (auto* motion = on<MotionPlayer>(fighter)) motion->PlayerMesh = fighter;
+  if (auto* motion = eng::componentOn<MotionPlayer>(fighter)) motion->PlayerMesh = fighter;
   if (health) health->BodySkin = body;
 
   // Name and flag.
@@ -306,12 +302,12 @@ void PlayerSelected::Player1Stats(const rules::Attributes& a) {
                                   store.get(keys::SPEED), store.get(keys::DEFENSE)};
   const auto n = rules::player1Numbers(a, store.get(keys::BoostUsable), mode == Mode::Career,
                                        mode == Mode::StandUpChallenge, skills);
-  if (auto* in = on<InputScript>(Player1)) {
+  if (auto* in = eng::componentOn<InputScript>(Player1)) {
     in->DamagePercentage = n.punchPercentage;
     in->DamagePercentageKicks = n.kickPercentage;
     in->DodgeChance = n.dodgeChance;
   }
-  if (auto* h = on<HealthScript>(Player1)) {
+  if (auto* h = eng::componentOn<HealthScript>(Player1)) {
     h->lifePercentage = n.lifePercentage;
     h->StartEnergy = n.startEnergy;
     h->energyRegen = n.energyRegen;
@@ -327,9 +323,9 @@ void PlayerSelected::Player2Stats(const rules::Attributes& a) {
   if (mode != Mode::Career) eng::log::info("CHALLANGE LAST SCENE = {}", static_cast<int>(mode));
   const auto o = rules::opponentNumbers(a, mode == Mode::Career, mode == Mode::StandUpChallenge,
                                         store.get(keys::REDUCEDDAMAGE));
-  auto* in1 = on<InputScript>(Player1);
-  auto* in2 = on<InputScript>(Player2);
-  auto* h2 = on<HealthScript>(Player2);
+  auto* in1 = eng::componentOn<InputScript>(Player1);
+  auto* in2 = eng::componentOn<InputScript>(Player2);
+  auto* h2 = eng::componentOn<HealthScript>(Player2);
   if (in2) {
     in2->DamagePercentage = o.fight.punchPercentage;
     in2->DamagePercentageKicks = o.fight.kickPercentage;
@@ -346,7 +342,7 @@ void PlayerSelected::Player2Stats(const rules::Attributes& a) {
     h2->StartEnergy = o.fight.startEnergy;
     h2->energyRegen = o.fight.energyRegen;
   }
-  if (auto* ai = on<AI>(Player2)) {
+  if (auto* ai = eng::componentOn<AI>(Player2)) {
     ai->PunchInterval = ai->StartPunchInterval = 1.3f;
     ai->CounterAttackChance = ai->StartCounterAttackChance = o.counterAttackChance;
   }

@@ -70,10 +70,6 @@ int stepOf(Kind k, bool even) {
 }  // namespace tutorial
 
 namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
 void setButton(const eng::ObjectRef& o, bool shown) {
   if (!o) return;
   if (auto* b = o->get<eng::Button>()) {
@@ -88,7 +84,9 @@ void setButton(const eng::ObjectRef& o, bool shown) {
 
 TouchTutorial::TouchTutorial() { expose("Restart", &TouchTutorial::Restart); }
 
-InputScript* TouchTutorial::input(const eng::ObjectRef& o) const { return on<InputScript>(o); }
+InputScript* TouchTutorial::input(const eng::ObjectRef& o) const {
+  return eng::componentOn<InputScript>(o);
+}
 
 void TouchTutorial::Restart() {
   world().setTimeScale(1);
@@ -109,7 +107,7 @@ void TouchTutorial::HandOver(int n) {
 eng::Sequence TouchTutorial::Step(int n) {
   if (StepCounter != n) co_return;
   co_await eng::Seconds{1};
-  if (auto* script = on<TutorialScript>(GameLogicGO)) script->TutorialStep(n);
+  if (auto* script = eng::componentOn<TutorialScript>(GameLogicGO)) script->TutorialStep(n);
 }
 
 void TouchTutorial::Track() {
@@ -241,7 +239,7 @@ void TouchTutorial::Update() {
   if (rightSide && g == tutorial::Gesture::SwipeUp)
     Move(Kind::Uppercut, &I::LeftUppercut, &I::RightUppercut, "左上钩", "右上钩");
   if (!rightSide && (g == tutorial::Gesture::SwipeDown || g == tutorial::Gesture::SwipeUp)) {
-    auto* mv = on<PlayerMovement>(GameLogicGO);
+    auto* mv = eng::componentOn<PlayerMovement>(GameLogicGO);
     const bool down = g == tutorial::Gesture::SwipeDown;
     if (mv) down ? mv->TurnRight() : mv->Turnleft();
     Label(down ? "向右转" : "向左转");
@@ -277,7 +275,7 @@ TutorialScript::TutorialScript() {
 
 TouchTutorial* TutorialScript::touch() const { return object().get<TouchTutorial>(); }
 PlayerMovement* TutorialScript::movement() const { return object().get<PlayerMovement>(); }
-InputScript* TutorialScript::player1() const { return on<InputScript>(Player1); }
+InputScript* TutorialScript::player1() const { return eng::componentOn<InputScript>(Player1); }
 void TutorialScript::SetButton(const eng::ObjectRef& o, bool shown) { setButton(o, shown); }
 
 void TutorialScript::Start() {
@@ -286,7 +284,7 @@ void TutorialScript::Start() {
     clock->BlockBtnFunc();
     if (clock->RoundTimerText) clock->RoundTimerText->text = "0:00";
   }
-  if (auto* ring = on<eng::MeshRenderer>(RingMat); ring && !ring->materials.empty())
+  if (auto* ring = eng::componentOn<eng::MeshRenderer>(RingMat); ring && !ring->materials.empty())
     ring->materials.front().textures["_MainTex"] = world().resources().image("Ring/Ring1");
 }
 
@@ -508,7 +506,7 @@ void TutorialMiniGame::Full() {
   timer = 0;
   if (ProgressBarImg) ProgressBarImg->sizeDelta.y = 0;
   object().setActive(false);
-  if (auto* script = on<TutorialScript>(GameLogicGO)) script->TutorialStep(18);
+  if (auto* script = eng::componentOn<TutorialScript>(GameLogicGO)) script->TutorialStep(18);
 }
 
 void TutorialMiniGame::ButtonPushEnergy() {
@@ -551,19 +549,19 @@ void RoundPracitceTimer::AttackBtnFunc() {
   ++AttackInt;
   const bool off = AttackInt % 2 != 0;
   if (AttackText) AttackText->text = off ? "攻击 关" : "攻击 开";
-  if (auto* ai = on<AI>(Player2)) {
+  if (auto* ai = eng::componentOn<AI>(Player2)) {
     ai->setEnabled(!off);
     ai->CounterAttackChance = off ? 0.0f : 30.0f;
   }
   if (off)
-    if (auto* in = on<InputScript>(Player2)) in->AttackList.clear();
+    if (auto* in = eng::componentOn<InputScript>(Player2)) in->AttackList.clear();
 }
 
 void RoundPracitceTimer::BlockBtnFunc() {
   ++BlockInt;
   const bool off = BlockInt % 2 != 0;
   if (BLockText) BLockText->text = off ? "防御 关" : "防御 开";
-  if (auto* in = on<InputScript>(Player1))
+  if (auto* in = eng::componentOn<InputScript>(Player1))
     in->EnemyBlockChance = in->EnemyBlockChanceBody = off ? 0.0f : 50.0f;
 }
 

@@ -43,18 +43,9 @@ const char* replayCounterOperation(int code) {
 }  // namespace rules
 
 namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
-eng::Animator* animOf(const eng::ObjectRef& f) {
-  auto* in = on<InputScript>(f);
-  if (in && in->PlayerAnim) return in->PlayerAnim.get();
-  return on<eng::Animator>(f);
-}
 void setBoth(const eng::ObjectRef& a, const eng::ObjectRef& b, const char* p, bool v) {
   for (auto* f : {&a, &b})
-    if (auto* an = animOf(*f)) an->SetBool(p, v);
+    if (auto* an = fighterAnimator(*f)) an->SetBool(p, v);
 }
 }  // namespace
 
@@ -68,27 +59,28 @@ int ReplayScript::challengeStage() const {
 
 void ReplayScript::NoBlocks() {
   for (auto* f : {&Player1, &Player2})
-    if (auto* in = on<InputScript>(*f)) in->EnemyBlockChance = in->EnemyBlockChanceBody = 0;
+    if (auto* in = eng::componentOn<InputScript>(*f))
+      in->EnemyBlockChance = in->EnemyBlockChanceBody = 0;
 }
 
 void ReplayScript::LogoSwoop() {
-  if (auto* s = on<Sounds>(WhooshSoundsGO)) s->BoxLogoSoundPlay();
-  if (auto* logo = on<eng::Animator>(BoxingLogo)) logo->Play("BoxingLogoAnim");
+  if (auto* s = eng::componentOn<Sounds>(WhooshSoundsGO)) s->BoxLogoSoundPlay();
+  if (auto* logo = eng::componentOn<eng::Animator>(BoxingLogo)) logo->Play("BoxingLogoAnim");
 }
 
 void ReplayScript::FirsCamStart(int player1KnockedOut) {
   if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
   if (auto* director = object().get<StartScript>()) director->DisableAnimations();
   for (auto* f : {&Player1, &Player2})
-    if (auto* in = on<InputScript>(*f)) in->setEnabled(true);
-  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+    if (auto* in = eng::componentOn<InputScript>(*f)) in->setEnabled(true);
+  if (auto* ai = eng::componentOn<AI>(Player2)) ai->setEnabled(false);
   NoBlocks();
   for (auto* f : {&Player1, &Player2})
-    if (auto* h = on<HealthScript>(*f)) h->GetEnergy(100);
+    if (auto* h = eng::componentOn<HealthScript>(*f)) h->GetEnergy(100);
   Playerbool = player1KnockedOut != 0;
   StartCoroutine(Replay());
   for (auto* cam : {&ReplayCam1, &ReplayCam2, &ReplayCam3})
-    if (auto* rc = on<ReplayCams>(*cam)) rc->Player1WinsBool = Playerbool;
+    if (auto* rc = eng::componentOn<ReplayCams>(*cam)) rc->Player1WinsBool = Playerbool;
 }
 
 eng::Sequence ReplayScript::Replay() {
@@ -110,7 +102,7 @@ eng::Sequence ReplayScript::Replay() {
     // The replay throws the blow again at a standing fighter; the reset keeps a fall, so the
     // fallen one is stood in his stance for it, and the blow drops him once more.
     for (auto* f : {&Player1, &Player2})
-      if (auto* a = animOf(*f); a && isDownState(a->currentState(0))) a->Play("Stance", 0);
+      if (auto* a = fighterAnimator(*f); a && isDownState(a->currentState(0))) a->Play("Stance", 0);
     setBoth(Player1, Player2, "StayUpKO", true);
     co_await eng::Seconds{0.2f};
     setBoth(Player1, Player2, "StayUpKO", false);
@@ -128,8 +120,8 @@ eng::Sequence ReplayScript::Replay() {
     }
     // The striker throws the finishing blow again.
     const eng::ObjectRef& striker = Playerbool ? Player2 : Player1;
-    auto* in = on<InputScript>(striker);
-    if (auto* a = animOf(striker)) a->SetBool("Break", false);
+    auto* in = eng::componentOn<InputScript>(striker);
+    if (auto* a = fighterAnimator(striker)) a->SetBool("Break", false);
     ReplayHit = in ? in->ReplayAttack : 0;
     const char* counter = rules::replayCounterOperation(ReplayHit);
     if (in && !(Playerbool && counter)) in->AttackList.push_back(ReplayHit);
@@ -149,17 +141,17 @@ eng::Sequence ReplayScript::Celebrate() {
   if (auto* director = object().get<StartScript>()) director->DisableAnimations();
   if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
   for (auto* f : {&Player1, &Player2})
-    if (auto* in = on<InputScript>(*f)) in->setEnabled(true);
-  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+    if (auto* in = eng::componentOn<InputScript>(*f)) in->setEnabled(true);
+  if (auto* ai = eng::componentOn<AI>(Player2)) ai->setEnabled(false);
   NoBlocks();
   ParticlePapersGO.setActive(true);
   LogoSwoop();
   co_await eng::Seconds{0.5f};
 
-  if (auto* s = on<Sounds>(SoundsGO)) s->WinSoundFunc();
+  if (auto* s = eng::componentOn<Sounds>(SoundsGO)) s->WinSoundFunc();
   auto& store = world().store();
-  auto* a1 = animOf(Player1);
-  auto* a2 = animOf(Player2);
+  auto* a1 = fighterAnimator(Player1);
+  auto* a2 = fighterAnimator(Player2);
   if (Playerbool) {
     if (a1) a1->Play("DefeatCelebration");
     if (a2) a2->Play("VictoryJump");
@@ -198,25 +190,25 @@ void ReplayScript::LastCam() {
 }
 
 eng::Sequence ReplayScript::NextOpponent() {
-  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  if (auto* ai = eng::componentOn<AI>(Player2)) ai->setEnabled(false);
   if (auto* mv = object().get<PlayerMovement>()) mv->setEnabled(false);
   if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
   co_await eng::Seconds{3};
-  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  if (auto* ai = eng::componentOn<AI>(Player2)) ai->setEnabled(false);
   if (auto* touch = object().get<TouchScript>()) touch->setEnabled(false);
   if (auto* director = object().get<StartScript>()) director->ChallangeNextFight();
   for (auto* cam : {&ReplayCam1, &ReplayCam2, &ReplayCam3}) {
     cam->setActive(false);
-    if (auto* rc = on<ReplayCams>(*cam)) rc->RestartCam();
+    if (auto* rc = eng::componentOn<ReplayCams>(*cam)) rc->RestartCam();
   }
   MainCamera.setActive(true);
   CamCounter = 0;
   if (auto* win = object().get<WinScript>()) win->ActivaceWinAgain();
   object().sendMessage("NextFight");
-  if (auto* h = on<HealthScript>(Player2)) h->SendKoOnce = false;
-  if (auto* a = animOf(Player2)) a->SetBool("StayUpKO", true);
+  if (auto* h = eng::componentOn<HealthScript>(Player2)) h->SendKoOnce = false;
+  if (auto* a = fighterAnimator(Player2)) a->SetBool("StayUpKO", true);
   co_await eng::Seconds{0.15f};
-  if (auto* a = animOf(Player2)) a->SetBool("StayUpKO", false);
+  if (auto* a = fighterAnimator(Player2)) a->SetBool("StayUpKO", false);
   LogoSwoop();
 }
 

@@ -19,12 +19,8 @@
 namespace fight {
 
 namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
 void playSound(const eng::ObjectRef& o, void (Sounds::*op)()) {
-  if (auto* s = on<Sounds>(o)) (s->*op)();
+  if (auto* s = eng::componentOn<Sounds>(o)) (s->*op)();
 }
 void corner(const eng::ObjectRef& fighter, const Placement& p, float scale) {
   if (!fighter) return;
@@ -36,9 +32,9 @@ void corner(const eng::ObjectRef& fighter, const Placement& p, float scale) {
 
 void StartScript::NextRound() {
   StartCoroutine(StopFight(2.5f));
-  if (auto* coach = on<career::CoachScript>(CoachPlayer1)) coach->setEnabled(false);
+  if (auto* coach = eng::componentOn<career::CoachScript>(CoachPlayer1)) coach->setEnabled(false);
   for (auto* f : {&Player1, &Player2}) {
-    if (auto* r = on<RandomRage>(*f)) r->Reset();
+    if (auto* r = eng::componentOn<RandomRage>(*f)) r->Reset();
     if (auto* a = anim(*f)) a->SetInteger("Attack", 0);
   }
   for (auto* r : {&RingPositionsGO, &KOBarBorder1, &KOBarBorder2, &SuperPunchBorder})

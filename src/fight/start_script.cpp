@@ -20,10 +20,6 @@
 namespace fight {
 
 namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
 void place(const eng::ObjectRef& fighter, const Placement& p) {
   if (!fighter) return;
   fighter->setPosition(p.position);
@@ -31,7 +27,7 @@ void place(const eng::ObjectRef& fighter, const Placement& p) {
 }
 // Every fight component that the bell switches on and the stops switch off.
 void playSound(const eng::ObjectRef& o, void (Sounds::*op)()) {
-  if (auto* s = on<Sounds>(o)) (s->*op)();
+  if (auto* s = eng::componentOn<Sounds>(o)) (s->*op)();
 }
 }  // namespace
 
@@ -57,14 +53,14 @@ StartScript::StartScript() {
 
 // ---- links
 
-InputScript* StartScript::input(const eng::ObjectRef& f) const { return on<InputScript>(f); }
-HealthScript* StartScript::health(const eng::ObjectRef& f) const { return on<HealthScript>(f); }
-eng::Animator* StartScript::anim(const eng::ObjectRef& f) const {
-  auto* in = input(f);
-  if (in && in->PlayerAnim) return in->PlayerAnim.get();
-  return on<eng::Animator>(f);
+InputScript* StartScript::input(const eng::ObjectRef& f) const {
+  return eng::componentOn<InputScript>(f);
 }
-AI* StartScript::computer() const { return on<AI>(Player2); }
+HealthScript* StartScript::health(const eng::ObjectRef& f) const {
+  return eng::componentOn<HealthScript>(f);
+}
+eng::Animator* StartScript::anim(const eng::ObjectRef& f) const { return fighterAnimator(f); }
+AI* StartScript::computer() const { return eng::componentOn<AI>(Player2); }
 PlayerMovement* StartScript::movement() const {
   return GameLogicGO ? GameLogicGO->get<PlayerMovement>() : object().get<PlayerMovement>();
 }
@@ -180,7 +176,7 @@ void StartScript::FirstStartFight() {
   place(Player2, kIntroPlayer2);
   SetBoth("StartFight", true);
   for (auto* f : {&Player1, &Player2})
-    if (auto* r = on<RandomRage>(*f)) r->setEnabled(true);
+    if (auto* r = eng::componentOn<RandomRage>(*f)) r->setEnabled(true);
   MoveBool = true;
 }
 
@@ -231,8 +227,8 @@ void StartScript::EnableALL() {
   if (auto* touch = object().get<TouchScript>()) touch->setEnabled(true);
   if (auto* combo = object().get<ComboBarsScript>()) combo->ShowComboBtns();
   for (auto* f : {&Player1, &Player2})
-    if (auto* r = on<RandomRage>(*f)) r->StartAgain();
-  if (auto* coach = on<career::CoachScript>(CoachPlayer1)) coach->setEnabled(true);
+    if (auto* r = eng::componentOn<RandomRage>(*f)) r->StartAgain();
+  if (auto* coach = eng::componentOn<career::CoachScript>(CoachPlayer1)) coach->setEnabled(true);
   for (auto* r : {&BigPlayerBorderGO, &RingPositionsGO, &SuperPunchBorder}) r->setActive(true);
   PowerUpBtnGo.setActive(false);
   object().sendMessage("HideBanner");
@@ -242,9 +238,7 @@ void StartScript::EnableALL() {
 
 void StartScript::DisableAnimatorValues(eng::Object* fighter) {
   if (!fighter) return;
-  auto* in = fighter->get<InputScript>();
-  eng::Animator* a = in && in->PlayerAnim ? in->PlayerAnim.get() : fighter->get<eng::Animator>();
-  if (a) {
+  if (eng::Animator* a = fighterAnimator(fighter)) {
     for (const char* b : {"Break", "ComboBool", "StepForward", "StepBackward", "StepRight",
                           "StepLeft", "BlockUp", "BlockDown"})
       a->SetBool(b, false);
@@ -255,7 +249,7 @@ void StartScript::DisableAnimatorValues(eng::Object* fighter) {
           "TroubleBool", "DodgeBool", "DodgeHookBool", "DodgeRightHookBool", "StartFight"})
       a->SetBool(b, false);
   }
-  if (in) in->ResetInputScript();
+  if (auto* in = fighter->get<InputScript>()) in->ResetInputScript();
 }
 
 // A fighter on the canvas, or getting up from it: a reset must not stand him up in one frame.
@@ -322,12 +316,12 @@ StartFightScript::StartFightScript() { expose("StartFight", &StartFightScript::S
 void StartFightScript::DisableAnimations() {
   auto* director = object().get<StartScript>();
   for (auto* f : {&Player1, &Player2}) {
-    auto* a = director ? director->anim(*f) : on<eng::Animator>(*f);
+    auto* a = director ? director->anim(*f) : eng::componentOn<eng::Animator>(*f);
     if (a) a->SetBool("StayUpKO", true);
   }
   if (auto* mv = object().get<PlayerMovement>()) mv->StopMovement();
   for (auto* f : {&Player1, &Player2}) {
-    auto* a = director ? director->anim(*f) : on<eng::Animator>(*f);
+    auto* a = director ? director->anim(*f) : eng::componentOn<eng::Animator>(*f);
     if (!a) continue;
     const bool p1 = f == &Player1;
     reloadKeepingTheFall(*a);
@@ -347,7 +341,7 @@ void StartFightScript::DisableAnimations() {
 
 void StartFightScript::StartFight() {
   DisableAnimations();
-  if (auto* s = on<Sounds>(SoundsGO)) s->BoxLogoSoundPlay();
+  if (auto* s = eng::componentOn<Sounds>(SoundsGO)) s->BoxLogoSoundPlay();
   if (BoxingLogo)
     if (auto* a = BoxingLogo->get<eng::Animator>()) a->Play("BoxingLogoAnim");
   Player1Pos = {0.4716225f, 0.58f, 0.5000821f};
@@ -367,7 +361,7 @@ void StartFightScript::StartFight() {
 
 eng::Sequence StartFightScript::Resume() {
   co_await eng::Seconds{2.5f};
-  if (auto* s = on<Sounds>(SoundsGO)) s->BoxingBell();
+  if (auto* s = eng::componentOn<Sounds>(SoundsGO)) s->BoxingBell();
   const bool challenge = currentMode(world().store()) == Mode::StandUpChallenge;
   if (auto* clock = object().get<RoundTimer>(); clock && !challenge) clock->setEnabled(true);
   if (Player2)
@@ -375,13 +369,13 @@ eng::Sequence StartFightScript::Resume() {
   if (auto* mv = object().get<PlayerMovement>()) mv->setEnabled(true);
   auto* director = object().get<StartScript>();
   for (auto* f : {&Player1, &Player2})
-    if (auto* in = on<InputScript>(*f)) {
+    if (auto* in = eng::componentOn<InputScript>(*f)) {
       in->setEnabled(true);
       in->CantAttackBool = false;
     }
   if (auto* touch = object().get<TouchScript>()) touch->setEnabled(true);
   for (auto* f : {&Player1, &Player2}) {
-    auto* a = director ? director->anim(*f) : on<eng::Animator>(*f);
+    auto* a = director ? director->anim(*f) : eng::componentOn<eng::Animator>(*f);
     if (a) a->SetBool("StayUpKO", false);
   }
   if (auto* combo = object().get<ComboBarsScript>()) combo->ShowComboBtns();

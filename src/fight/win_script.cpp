@@ -20,19 +20,6 @@
 
 namespace fight {
 
-namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
-eng::Animator* animOf(const eng::ObjectRef& f) {
-  auto* in = on<InputScript>(f);
-  if (in && in->PlayerAnim) return in->PlayerAnim.get();
-  return on<eng::Animator>(f);
-}
-// The last career opponent of the title stage: a points win over him crowns the champion.
-}  // namespace
-
 // ---- the knock-out
 
 WinScript::WinScript() {
@@ -68,9 +55,9 @@ void WinScript::ActivaceWinAgain() {
   closing_ = false;
   if (auto* director = object().get<StartScript>()) director->setEnabled(true);
   ShowDisplay(true);
-  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  if (auto* ai = eng::componentOn<AI>(Player2)) ai->setEnabled(false);
   for (auto* f : {&Player1, &Player2})
-    if (auto* in = on<InputScript>(*f)) in->setEnabled(false);
+    if (auto* in = eng::componentOn<InputScript>(*f)) in->setEnabled(false);
   if (Player2)
     if (auto* h = Player2->get<HealthScript>()) h->SendKoOnce = false;
 }
@@ -114,7 +101,7 @@ void WinningByPoints::WinPoints() {
   auto* logic = GameLogicGO ? GameLogicGO.get() : &object();
   auto* director = logic->get<StartScript>();
   for (auto* f : {&Player1, &Player2})
-    if (auto* in = on<InputScript>(*f)) in->ResetInputScript();
+    if (auto* in = eng::componentOn<InputScript>(*f)) in->ResetInputScript();
   if (director) director->DisableAI();
   if (auto* mv = logic->get<PlayerMovement>()) mv->setEnabled(false);
   if (auto* clock = logic->get<RoundTimer>()) clock->setEnabled(false);
@@ -124,22 +111,22 @@ void WinningByPoints::WinPoints() {
                   &ButtonsGO2, &ButtonsGO3, &KOBarBorder1, &KOBarBorder2, &SuperPunchBorder})
     r->setActive(false);
   for (auto* f : {&Player1, &Player2})
-    if (auto* a = animOf(*f)) a->SetBool("StopFightBool", true);
+    if (auto* a = fighterAnimator(*f)) a->SetBool("StopFightBool", true);
   if (auto* touch = logic->get<TouchScript>()) touch->setEnabled(false);
   for (auto* f : {&Player1, &Player2})
-    if (auto* in = on<InputScript>(*f)) {
+    if (auto* in = eng::componentOn<InputScript>(*f)) {
       in->setEnabled(false);
       in->EnemyBlockChance = in->EnemyBlockChanceBody = 0;
     }
-  if (auto* ai = on<AI>(Player2)) ai->setEnabled(false);
+  if (auto* ai = eng::componentOn<AI>(Player2)) ai->setEnabled(false);
   StartCoroutine(Celebration());
-  if (auto* s = on<Sounds>(SoundsGO)) s->BoxingBell();
+  if (auto* s = eng::componentOn<Sounds>(SoundsGO)) s->BoxingBell();
 }
 
 eng::Sequence WinningByPoints::Celebration() {
   co_await eng::Seconds{2.5f};
-  if (auto* s = on<Sounds>(SoundsGO)) s->BoxLogoSoundPlay();
-  if (auto* logo = on<eng::Animator>(BoxingLogo)) logo->Play("BoxingLogoAnim");
+  if (auto* s = eng::componentOn<Sounds>(SoundsGO)) s->BoxLogoSoundPlay();
+  if (auto* logo = eng::componentOn<eng::Animator>(BoxingLogo)) logo->Play("BoxingLogoAnim");
   co_await eng::Seconds{0.5f};
 
   auto* logic = GameLogicGO ? GameLogicGO.get() : &object();
@@ -147,7 +134,7 @@ eng::Sequence WinningByPoints::Celebration() {
   ParticlePapersGO.setActive(true);
   CelebrationWinCamera.setActive(true);
   if (auto* director = logic->get<StartScript>()) director->DisableAnimations();
-  if (auto* s = on<Sounds>(SoundsGO)) s->WinSoundFunc();
+  if (auto* s = eng::componentOn<Sounds>(SoundsGO)) s->WinSoundFunc();
   const bool player2Wins = Player1Points < Player2Points;
   auto& store = world().store();
   // Only the career's own title fight, won, makes a champion.
@@ -155,8 +142,8 @@ eng::Sequence WinningByPoints::Celebration() {
       !player2Wins &&
       career::isCareerTitleFight(store.get(keys::LastScene), store.get(keys::CareerStage),
                                  store.get(keys::CareerStageFighter));
-  auto* a1 = animOf(Player1);
-  auto* a2 = animOf(Player2);
+  auto* a1 = fighterAnimator(Player1);
+  auto* a2 = fighterAnimator(Player2);
   if (player2Wins) {
     if (a1) a1->SetBool("DefeatBool", true);
     if (a2) a2->Play("WinningGold");

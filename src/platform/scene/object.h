@@ -170,4 +170,10 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// The component T on a referenced object; null when the reference is empty or has none.
+template <class T>
+T* componentOn(const ObjectRef& o) {
+  return o ? o->get<T>() : nullptr;
+}
+
 }  // namespace eng
