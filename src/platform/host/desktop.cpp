@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -15,12 +16,25 @@
 #include "platform/render/components.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/resources/data_folders.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
 #include "platform/ui/widgets.h"
 
 namespace eng {
+
+// The icon the bake drew for the menu entry; a game without it keeps the system's.
+static void setWindowIcon(SDL_Window* window) {
+  const auto file = dataFolders().baked / "Desktop" / "Icon64.png";
+  SDL_Surface* icon = IMG_Load(file.string().c_str());
+  if (!icon) {
+    log::warn("no window icon: {}", IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
 
 std::unique_ptr<World> makeWorld(const GameSetup& setup, const std::filesystem::path& folder) {
   static bool registered = false;
@@ -163,6 +177,7 @@ int runDesktop(int argc, char** argv, const GameSetup& setup) {
     SDL_Quit();
     return 1;
   }
+  setWindowIcon(win.window);
   std::string error;
   win.renderer = Renderer::createForWindow(win.window, &error);
   if (!win.renderer) {
