@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/camera_script.h"
 #include "fight/fighter_extras.h"
 #include "fight/fighter_rig.h"
 #include "fight/health_script.h"
@@ -312,7 +313,7 @@ TEST_F(MotionFixture, ControllerHoldsEveryStateAndParameterTheFightUses) {
 
 TEST_F(MotionFixture, EveryClipEventCallsAFighterOperationWithItsArgument) {
   // The fighter object as the fight builds it: animator, combat controller, health, motion
-  // player, rage. Start validates the events of every clip against their operations.
+  // player, rage, footsteps. Start validates the events of every clip against their operations.
   Object& o = world->create("Player1");
   auto& anim = o.add<Animator>();
   anim.setSkeleton(skeleton_);
@@ -321,6 +322,7 @@ TEST_F(MotionFixture, EveryClipEventCallsAFighterOperationWithItsArgument) {
   o.add<fight::HealthScript>();
   o.add<fight::MotionPlayer>();
   o.add<fight::RandomRage>().setEnabled(false);
+  o.add<fight::PlayerSounds>();
   EXPECT_NO_THROW(anim.validateEvents());
 }
 

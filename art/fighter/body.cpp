@@ -263,7 +263,7 @@ void addTorso(Field& f, const Build& b) {
                0.104f + 0.02f * fat + 0.012f * h - 0.008f * slim},
               0.07f);
   f.ellipsoid(upper, {0, 1.405f, -0.020f},
-              {0.178f + 0.03f * mus + 0.02f * h - 0.015f * slim, 0.09f, 0.095f + 0.01f * h}, 0.05f);
+              {0.186f + 0.03f * mus + 0.02f * h - 0.015f * slim, 0.09f, 0.097f + 0.01f * h}, 0.05f);
   for (float s : {-1.0f, 1.0f}) {
     // Pectorals, tilted up toward the shoulders, with a clear lower edge.
     // Broad and flat, rising into the shoulder; only fat makes them hang.
@@ -282,8 +282,8 @@ void addTorso(Field& f, const Build& b) {
     f.ellipsoid(spine, {s * 0.105f, 1.07f, 0.0f},
                 vec3(0.045f, 0.07f, 0.07f) * (1.0f + 0.9f * fat + 0.4f * h - 0.2f * slim), 0.05f);
     // Trapezius from the neck to the shoulder, and the shoulder blades.
-    f.cone(upper, {0, 1.575f, -0.045f}, {s * 0.165f, 1.468f, -0.03f}, 0.048f + 0.016f * mus,
-           0.036f + 0.008f * mus, 0.04f);
+    f.cone(upper, {0, 1.565f, -0.048f}, {s * 0.160f, 1.470f, -0.032f}, 0.054f + 0.016f * mus,
+           0.042f + 0.008f * mus, 0.045f);
     f.ellipsoid(upper, {s * 0.085f, 1.37f, -0.085f},
                 vec3(0.065f, 0.08f, 0.035f) * (1.0f + 0.15f * mus), 0.04f, Op::Blend,
                 rotZ(s * 0.2f));
@@ -293,7 +293,7 @@ void addTorso(Field& f, const Build& b) {
   }
   // Neck with the two neck muscles; fat adds a soft double chin.
   f.cone(neck, {0, 1.445f, -0.028f}, {0, 1.645f, -0.014f},
-         0.068f + 0.014f * mus + 0.01f * h + 0.01f * fat, 0.058f + 0.006f * mus + 0.006f * fat,
+         0.072f + 0.014f * mus + 0.01f * h + 0.01f * fat, 0.060f + 0.006f * mus + 0.006f * fat,
          0.03f);
   for (float s : {-1.0f, 1.0f})
     f.cone(neck, {s * 0.048f, 1.662f, -0.020f}, {s * 0.014f, 1.492f, 0.046f}, 0.016f + 0.006f * mus,
@@ -313,20 +313,22 @@ void addArms(Field& f, const Build& b) {
     glm::mat3 foreAx = frameAlong(el - wr);
     vec3 fwd = upAx[2];  // roughly +z for both arms
     // Deltoid caps the shoulder.
-    f.ellipsoid(ua, sh + (sh - el) * 0.02f + vec3(s * 0.024f, 0.004f, 0),
-                vec3(0.060f, 0.082f, 0.060f) * (rs + 0.28f * mus), 0.035f, Op::Blend, upAx);
-    f.cone(ua, sh, el, 0.050f * rs, 0.038f * rs, 0.02f);
+    f.ellipsoid(ua, sh + (el - sh) * 0.08f + vec3(s * 0.030f, 0.008f, 0.002f),
+                vec3(0.072f, 0.096f, 0.074f) * (rs + 0.28f * mus), 0.045f, Op::Blend, upAx);
+    // The shoulder's round top, so the trapezius runs into the deltoid without a corner.
+    f.sphere(J(side, "Shoulder"), sh + vec3(-s * 0.012f, 0.018f, -0.008f), 0.056f * rs, 0.05f);
+    f.cone(ua, sh, el, 0.062f * rs, 0.047f * rs, 0.025f);
     // Biceps at the front, triceps behind.
-    f.ellipsoid(ua, glm::mix(sh, el, 0.55f) + fwd * (0.018f + 0.01f * mus),
-                vec3(0.034f + 0.014f * mus, 0.078f, 0.034f + 0.016f * mus) * rs, 0.025f, Op::Blend,
+    f.ellipsoid(ua, glm::mix(sh, el, 0.56f) + fwd * (0.026f + 0.01f * mus),
+                vec3(0.046f + 0.014f * mus, 0.088f, 0.042f + 0.016f * mus) * rs, 0.025f, Op::Blend,
                 upAx);
-    f.ellipsoid(ua, glm::mix(sh, el, 0.38f) - fwd * 0.022f,
-                vec3(0.036f + 0.01f * mus, 0.09f, 0.034f + 0.012f * mus) * rs, 0.025f, Op::Blend,
+    f.ellipsoid(ua, glm::mix(sh, el, 0.40f) - fwd * 0.027f,
+                vec3(0.049f + 0.01f * mus, 0.11f, 0.042f + 0.012f * mus) * rs, 0.025f, Op::Blend,
                 upAx);
     // Forearm, thick below the elbow.
-    f.cone(fa, el, wr, 0.041f * rs, 0.028f * rs, 0.02f);
-    f.ellipsoid(fa, glm::mix(el, wr, 0.28f) + foreAx[0] * (s * 0.006f),
-                vec3(0.041f + 0.01f * mus, 0.08f, 0.034f + 0.006f * mus) * rs, 0.025f, Op::Blend,
+    f.cone(fa, el, wr, 0.048f * rs, 0.031f * rs, 0.02f);
+    f.ellipsoid(fa, glm::mix(el, wr, 0.27f) + foreAx[0] * (s * 0.008f),
+                vec3(0.052f + 0.01f * mus, 0.09f, 0.041f + 0.006f * mus) * rs, 0.025f, Op::Blend,
                 foreAx);
     // The hand, inside the glove.
     f.ellipsoid(hand, glm::mix(wr, fi, 0.5f), vec3(0.026f, 0.045f, 0.020f), 0.015f, Op::Blend,
@@ -343,24 +345,27 @@ void addLegs(Field& f, const Build& b) {
          toe = P(side, "Toe");
     int th = J(side, "Thigh"), sh = J(side, "Shin"), ft = J(side, "Foot"), tj = J(side, "Toe");
     glm::mat3 thAx = frameAlong(hip - knee), shAx = frameAlong(knee - ankle);
-    f.cone(th, hip + vec3(s * 0.012f, -0.01f, 0), knee, 0.100f * rs, 0.056f * rs, 0.05f);
+    f.cone(th, hip + vec3(s * 0.012f, -0.01f, 0), knee, 0.108f * rs, 0.064f * rs, 0.05f);
+    // The inner thigh's mass, so the leg does not narrow to a stick under the hem.
+    f.ellipsoid(th, glm::mix(hip, knee, 0.42f) + vec3(-s * 0.012f, 0, 0.002f),
+                vec3(0.044f, 0.12f, 0.054f) * rs, 0.03f, Op::Blend, thAx);
     // Quadriceps at the front and outside, the teardrop above the knee inside.
-    f.ellipsoid(th, glm::mix(hip, knee, 0.45f) + vec3(s * 0.014f, 0, 0.024f),
-                vec3(0.070f + 0.014f * mus, 0.17f, 0.060f + 0.014f * mus) * rs, 0.035f, Op::Blend,
+    f.ellipsoid(th, glm::mix(hip, knee, 0.47f) + vec3(s * 0.018f, 0, 0.028f),
+                vec3(0.080f + 0.014f * mus, 0.18f, 0.068f + 0.014f * mus) * rs, 0.035f, Op::Blend,
                 thAx);
     f.ellipsoid(th, glm::mix(hip, knee, 0.80f) + vec3(-s * 0.026f, 0, 0.02f),
                 vec3(0.036f, 0.055f, 0.032f) * (rs + 0.2f * mus), 0.02f, Op::Blend, thAx);
-    f.ellipsoid(th, glm::mix(hip, knee, 0.5f) + vec3(0, 0, -0.032f),
-                vec3(0.062f, 0.15f, 0.052f) * rs, 0.035f, Op::Blend, thAx);
+    f.ellipsoid(th, glm::mix(hip, knee, 0.48f) + vec3(0, 0, -0.034f),
+                vec3(0.066f, 0.155f, 0.056f) * rs, 0.035f, Op::Blend, thAx);
     // Knee cap.
     f.sphere(sh, knee + vec3(0, 0.004f, 0.03f), 0.034f, 0.02f);
     // Shin and calf.
     f.cone(sh, knee, ankle, 0.050f * rs, 0.030f * rs, 0.02f);
-    f.ellipsoid(sh, glm::mix(knee, ankle, 0.27f) + vec3(s * 0.006f, 0, -0.032f),
-                vec3(0.048f + 0.01f * mus, 0.095f, 0.046f + 0.01f * mus) * rs, 0.03f, Op::Blend,
+    f.ellipsoid(sh, glm::mix(knee, ankle, 0.26f) + vec3(s * 0.008f, 0, -0.036f),
+                vec3(0.052f + 0.01f * mus, 0.10f, 0.050f + 0.01f * mus) * rs, 0.03f, Op::Blend,
                 shAx);
-    f.ellipsoid(sh, glm::mix(knee, ankle, 0.33f) + vec3(-s * 0.016f, 0, -0.028f),
-                vec3(0.036f, 0.075f, 0.038f) * (rs + 0.1f * mus), 0.02f, Op::Blend, shAx);
+    f.ellipsoid(sh, glm::mix(knee, ankle, 0.31f) + vec3(-s * 0.018f, 0, -0.032f),
+                vec3(0.040f, 0.08f, 0.042f) * (rs + 0.1f * mus), 0.02f, Op::Blend, shAx);
     // Ankle bones, foot and toes; the sole sits on y = 0.
     f.sphere(ft, ankle, 0.031f, 0.02f);
     vec3 footC((ankle.x + toe.x) * 0.5f, 0.040f, (ankle.z - 0.05f + toe.z) * 0.5f + 0.01f);

@@ -14,8 +14,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 struct Swing {
-  float start, end;  // seconds
-  float height;      // lift at mid swing (m)
+  float start, end;   // seconds
+  float height;       // lift at mid swing (m)
+  bool heard = true;  // its landing plays a step ("StepSounds" at `end`)
 };
 
 // One cycle of footwork. Travel D(t) along `dir` (model space) runs from 0 to `stride`; each
@@ -57,6 +58,12 @@ std::function<float(float)> doubleHump(float stride, float period) {
   };
 }
 
+// A step sounds where a heard foot lands: the end of its swing, when it is set down again.
+void addStepEvents(ClipSpec& c, const Gait& g) {
+  for (const Swing& s : g.swing)
+    if (s.heard) c.event(s.end, "StepSounds");
+}
+
 ClipSpec stepClip(const std::string& name, const Pose& base, const Gait& g, float curveScale,
                   const std::function<void(float, Pose&)>& body) {
   ClipSpec c;
@@ -68,6 +75,7 @@ ClipSpec stepClip(const std::string& name, const Pose& base, const Gait& g, floa
     if (body) body(t, p);
     applyGait(g, t, p);
   };
+  addStepEvents(c, g);
   // MovingCurve: the travel speed in metres per second of the game's movement speed 1
   // (for circling, degrees are turned into metres by the game: curveScale converts).
   auto& curve = c.curves["MovingCurve"];
@@ -108,13 +116,14 @@ void addLocomotion(Library& lib) {
     fwd.period = fam.period;
     fwd.travel = doubleHump(fam.stride, fam.period);
     fwd.swing[0] = {0.04f * fam.period, 0.42f * fam.period, fam.lift};  // lead foot first
-    fwd.swing[1] = {0.54f * fam.period, 0.92f * fam.period, fam.lift * 0.7f};
+    // The trailing foot slides in low and unheard: a shuffle makes one step a beat, not two.
+    fwd.swing[1] = {0.54f * fam.period, 0.92f * fam.period, fam.lift * 0.7f, false};
     lib.push_back(stepClip(std::string("StepForward") + fam.suffix, base, fwd, 1, bob));
 
     Gait back = fwd;
     back.dir = {0, 0, -1};
     back.swing[1] = {0.04f * fam.period, 0.42f * fam.period, fam.lift * 0.7f};  // rear first
-    back.swing[0] = {0.54f * fam.period, 0.92f * fam.period, fam.lift};
+    back.swing[0] = {0.54f * fam.period, 0.92f * fam.period, fam.lift, false};
     lib.push_back(stepClip(std::string("StepBackward") + fam.suffix, base, back, 1, bob));
 
     // Circling: the foot on the side of travel goes first; the body turns a little into it.
@@ -125,7 +134,7 @@ void addLocomotion(Library& lib) {
       side.travel = doubleHump(side.stride, fam.period);
       int first = right ? 1 : 0;
       side.swing[first] = {0.04f * fam.period, 0.42f * fam.period, fam.lift};
-      side.swing[1 - first] = {0.54f * fam.period, 0.92f * fam.period, fam.lift * 0.8f};
+      side.swing[1 - first] = {0.54f * fam.period, 0.92f * fam.period, fam.lift * 0.8f, false};
       auto body = [st, right](float t, Pose& p) {
         stanceMotion(st, t * 0.5f, p);
         p.hipsRot.x += right ? 4.0f : -4.0f;
@@ -205,6 +214,7 @@ void addLocomotion(Library& lib) {
                 (std::fmin(t + dt, len) - std::fmax(t - dt, 0.0f));
       curve.push_back({t, v / 2.25f});
     }
+    c.event(0.44f, "StepSounds");  // the hop lands on the rear foot
     c.event(len - 0.02f, "BigStepBackward");
     lib.push_back(std::move(c));
   }
@@ -247,6 +257,7 @@ void addLocomotion(Library& lib) {
       body(t, p);
       applyGait(g, t, p);
     };
+    addStepEvents(c, g);
     lib.push_back(std::move(c));
   }
 }

@@ -217,12 +217,18 @@ void PeopleSounds::Update() {
 
 PlayerSounds::PlayerSounds() { expose("StepSounds", &PlayerSounds::StepSounds); }
 
-void PlayerSounds::StepSounds() {
+void PlayerSounds::Awake() {
   if (!Player1Bool) return;
-  if (auto* source = object().get<eng::AudioSource>()) {
-    source->setClip(FoodStepSound);
-    source->play();
-  }
+  auto& feet = world().create(object().name() + "Footsteps", &object());
+  auto& source = feet.add<eng::AudioSource>();
+  source.volume = StepVolume;
+  source.setClip(FoodStepSound);
+  steps_ = &source;
+}
+
+void PlayerSounds::StepSounds() {
+  if (!Player1Bool || !steps_) return;
+  steps_->play();
 }
 
 void DebugTest::OnTriggerEnter(eng::Collider& other) {

@@ -11,10 +11,12 @@
 #include <string>
 
 #include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 namespace eng {
+class AudioSource;
 class Camera;
-}
+}  // namespace eng
 
 namespace fight {
 
@@ -104,13 +106,20 @@ class PeopleSounds : public eng::Behaviour {
   void Update() override;
 };
 
+// The step clips call "StepSounds" where a foot lands. The steps play on a source of their own
+// (a child object made at wake), so a step never cuts off a blow's sound on the fighter's.
 class PlayerSounds : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(PlayerSounds)
   PlayerSounds();
   std::string FoodStepSound = "Sounds/Footstep";
   bool Player1Bool = false;
+  float StepVolume = 0.6f;  // under the blows and shouts, 0..1
+  void Awake() override;
   void StepSounds();
+
+ private:
+  eng::Ref<eng::AudioSource> steps_;
 };
 
 class DebugTest : public eng::Behaviour {
