@@ -16,6 +16,7 @@
 #include "fight/touch_script.h"
 #include "fight_bot.h"
 #include "platform/core/log.h"
+#include "platform/resources/pixel_store.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
 #include "platform/ui/widgets.h"
@@ -257,6 +258,9 @@ int runFight(const FightOptions& o) {
       "MB; heap in use %s MB\n",
       fixed(mem.residentMb).c_str(), fixed(rssMax).c_str(), fixed(mem.peakMb).c_str(),
       fixed(mem.heapInUseMb).c_str());
+  const eng::pixels::Counts let = eng::pixels::counts();
+  std::printf("decoded pictures let go once uploaded: %zu, %s MB\n", let.released,
+              fixed(double(let.bytes) / (1 << 20)).c_str());
   std::printf("%zu frames in %s s (%s CPU s); load average (1 min) at the end: %s\n", rows.size(),
               fixed(seconds).c_str(), fixed(cpuSeconds).c_str(),
               fixed(perf::loadAverage1Min(), 2).c_str());

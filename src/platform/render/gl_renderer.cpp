@@ -259,6 +259,7 @@ class GlRenderer final : public Renderer {
       morphs_->evictIdle(frame_, kIdleFrames);
       meshes_->evictIdle(frame_, kIdleFrames);
       textures_->evictIdle(frame_, kIdleFrames);
+      textures_->releasePixels();
     }
   }
 

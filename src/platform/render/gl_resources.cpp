@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/resources/pixel_store.h"
+
 namespace eng::gl {
 
 namespace {
@@ -253,20 +255,25 @@ TextureCache::~TextureCache() {
 
 unsigned TextureCache::get(const std::shared_ptr<const Image>& img, TextureUse use, int limit,
                            uint64_t frame) {
-  if (!img || img->width <= 0 || img->height <= 0 ||
-      img->rgba.size() < size_t(img->width) * img->height * 4)
-    return 0;
+  if (!img || img->width <= 0 || img->height <= 0) return 0;
   if (use == TextureUse::Interface) limit = 0;
   auto key = std::make_pair(img.get(), use);
   auto it = textures_.find(key);
+  bool same = false;
   if (it != textures_.end()) {
     Entry& e = it->second;
-    const bool same =
+    same =
         !e.owner.expired() && e.width == img->width && e.height == img->height && e.limit == limit;
     if (same && e.revision == img->revision) {
       e.lastUsed = frame;
       return e.id;
     }
+  }
+  // Pixels let go after an earlier upload are read back for this one (and let go again later).
+  pixels::restore(*img);
+  if (img->rgba.size() < size_t(img->width) * img->height * 4) return 0;
+  if (it != textures_.end()) {
+    Entry& e = it->second;
     if (same) {  // the same picture, changed in place
       ++uploads_;
       refill(e.id, limit > 0 ? downscale(*img, limit) : *img);
@@ -282,6 +289,11 @@ unsigned TextureCache::get(const std::shared_ptr<const Image>& img, TextureUse u
   e.id = limit > 0 ? makeTexture(downscale(*img, limit), use) : makeTexture(*img, use);
   textures_[key] = e;
   return e.id;
+}
+
+void TextureCache::releasePixels() {
+  for (auto& [key, e] : textures_)
+    if (auto img = e.owner.lock()) pixels::release(*img);
 }
 
 unsigned TextureCache::white() { return white_ ? white_ : (white_ = solid(255, 255, 255, 255)); }

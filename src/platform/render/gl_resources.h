@@ -110,6 +110,9 @@ class TextureCache {
   unsigned flatNormal();
   unsigned clear();
   void evictIdle(uint64_t frame, uint64_t idleFrames);
+  // Lets go the decoded pixels of uploaded pictures that can read them back (pixel_store.h):
+  // the rasteriser holds its own copy.
+  void releasePixels();
   size_t size() const { return textures_.size(); }
   uint64_t uploads() const { return uploads_; }  // since it was made
 

@@ -16,6 +16,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/model.h"
+#include "platform/resources/pixel_store.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -147,8 +148,10 @@ bool decodeImage(tinygltf::Image* image, const int, std::string* err, std::strin
   return true;
 }
 
+// `folder`: the model file's, where pictures it names by file are read back from.
 std::shared_ptr<const Image> textureImage(const tinygltf::Model& g, int textureIndex,
-                                          std::vector<std::shared_ptr<const Image>>& images) {
+                                          std::vector<std::shared_ptr<const Image>>& images,
+                                          const std::filesystem::path& folder) {
   if (textureIndex < 0 || textureIndex >= int(g.textures.size())) return nullptr;
   int source = g.textures[size_t(textureIndex)].source;
   if (source < 0 || source >= int(g.images.size())) return nullptr;
@@ -163,13 +166,18 @@ std::shared_ptr<const Image> textureImage(const tinygltf::Model& g, int textureI
     img->height = gi.height;
     img->rgba = gi.image;
     img->revision = 1;
+    std::error_code ec;
+    if (!gi.uri.empty() && gi.uri.rfind("data:", 0) != 0 &&
+        std::filesystem::is_regular_file(folder / gi.uri, ec))
+      pixels::makeReloadable(img, folder / gi.uri);
     slot = img;
   }
   return slot;
 }
 
 MaterialDesc convertMaterial(const tinygltf::Model& g, const tinygltf::Material& m,
-                             std::vector<std::shared_ptr<const Image>>& images) {
+                             std::vector<std::shared_ptr<const Image>>& images,
+                             const std::filesystem::path& folder) {
   MaterialDesc out;
   if (m.alphaMode == "BLEND") out.shader = "transparent";
   if (m.extensions.count("KHR_materials_unlit")) out.shader = "unlit";
@@ -177,9 +185,10 @@ MaterialDesc convertMaterial(const tinygltf::Model& g, const tinygltf::Material&
   if (m.extras.IsObject() && m.extras.Has("shader") && m.extras.Get("shader").IsString())
     out.shader = m.extras.Get("shader").Get<std::string>();
   const auto& pbr = m.pbrMetallicRoughness;
-  if (auto img = textureImage(g, pbr.baseColorTexture.index, images))
+  if (auto img = textureImage(g, pbr.baseColorTexture.index, images, folder))
     out.textures[out.shader == "skin" ? "_DiffuseBase" : "_MainTex"] = img;
-  if (auto img = textureImage(g, m.normalTexture.index, images)) out.textures["_NormalMap"] = img;
+  if (auto img = textureImage(g, m.normalTexture.index, images, folder))
+    out.textures["_NormalMap"] = img;
   if (pbr.baseColorFactor.size() == 4) {
     // glTF factors are linear; our "_Color" is a display colour like the rest of the game's.
     glm::vec4 c(float(pbr.baseColorFactor[0]), float(pbr.baseColorFactor[1]),
@@ -421,7 +430,8 @@ std::shared_ptr<Model> loadModel(Resources& res, const std::string& path) {
   auto model = std::make_shared<Model>();
   model->path = path;
   std::vector<std::shared_ptr<const Image>> images(g.images.size());
-  for (auto& m : g.materials) model->materials.push_back(convertMaterial(g, m, images));
+  for (auto& m : g.materials)
+    model->materials.push_back(convertMaterial(g, m, images, file->parent_path()));
   int defaultMaterial = int(model->materials.size());
   model->materials.push_back(MaterialDesc{});  // for primitives that name none
 

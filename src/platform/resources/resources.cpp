@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
 #include "platform/resources/data_folders.h"
+#include "platform/resources/pixel_store.h"
 
 namespace eng {
 
@@ -33,6 +35,12 @@ Preloader& soundPreload() {
 }  // namespace
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {
+  // Decoded pictures, sounds and meshes are large and short-lived next to the rest: blocks of
+  // 128 KiB and more go straight to the system and back when freed. Left to itself the
+  // allocator raises that bound after the first big block freed, and then keeps the memory of
+  // every picture let go (about 100 MB in a fight).
+  static const bool settled = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+  (void)settled;
   registerAnimationLoaders();
   registerModelLoader();
   audio::registerClipLoader();
@@ -62,27 +70,42 @@ std::optional<std::filesystem::path> Resources::locate(
   return std::nullopt;
 }
 
+// The picture with its pixels: the renderer may have let them go once it had its own copy
+// (pixel_store.h), and whoever asks may read them.
+static std::shared_ptr<const Image> withPixels(std::shared_ptr<const Image> image) {
+  if (image) {
+    pixels::restore(*image);
+    pixels::handedOut(*image);
+  }
+  return image;
+}
+
 std::shared_ptr<const Image> Resources::image(const std::string& path) {
   Key key{std::type_index(typeid(Image)), path};
+  std::shared_ptr<const Image> cached;
   {
     std::lock_guard lock(mutex_);
     if (auto it = slots_.find(key); it != slots_.end() && it->second.ready)
-      return std::any_cast<std::shared_ptr<const Image>>(it->second.value);
+      cached = std::any_cast<std::shared_ptr<const Image>>(it->second.value);
   }
+  if (cached) return withPixels(std::move(cached));  // a read back is done outside the lock
   std::any a = fetch(key, [&] {
     std::shared_ptr<const Image> out;
     if (auto file = locate(path, {".png", ".jpg"})) {
       std::string err;
-      if (auto img = Image::load(*file, &err))
-        out = std::make_shared<const Image>(std::move(*img));
-      else
+      if (auto img = Image::load(*file, &err)) {
+        auto made = std::make_shared<Image>(std::move(*img));
+        pixels::makeReloadable(made, *file);
+        out = std::move(made);
+      } else {
         log::error("{}: cannot decode: {}", file->string(), err);
+      }
     } else {
       log::warn("texture \"{}\" is missing", path);
     }
     return std::any(out);
   });
-  return a.has_value() ? std::any_cast<std::shared_ptr<const Image>>(a) : nullptr;
+  return a.has_value() ? withPixels(std::any_cast<std::shared_ptr<const Image>>(a)) : nullptr;
 }
 
 std::shared_ptr<const TextAsset> Resources::text(const std::string& path) {
