@@ -318,7 +318,7 @@ void LeagueScript::endOfLeague() {
   if (due && place >= 1 && place <= league::kTopPlaces) {
     int gold = league::payout(place);
     store.addInt(keys::Gold.name, gold);
-    setText(GoldText, std::to_string(gold) + " GOLD");
+    setText(GoldText, std::to_string(gold));  // beside the board's coin
     setText(LeagueEndText,
             fighter::localized("league.end.win.body",
                                "You did a great job and you are placed in the Top 8. You are able "
@@ -333,7 +333,7 @@ void LeagueScript::endOfLeague() {
   if (due) {
     int gold = league::payout(0);
     store.addInt(keys::Gold.name, gold);
-    setText(loseGold, std::to_string(gold) + " GOLD");
+    setText(loseGold, std::to_string(gold));
     store.set(keys::LeagueGameStarted, 0);
   } else if (loseGold) {
     loseGold->object().setActive(false);

@@ -217,7 +217,10 @@ void WinBoard::Start() {
   LeagueSides sides;
   if (mode == int(Mode::League)) sides = leagueSides();
   BoardOpening o = bookFight(world().store(), mode, lost, sides, WinningByPointsBool);
-  if (!o.verdict.empty()) setText(VictoryLooseText, o.verdict);
+  if (!o.verdict.empty()) {
+    setText(VictoryLooseText, o.verdict);
+    setText(VerdictCaption, o.verdict == "胜利" ? "Victory" : "Defeat");
+  }
   if (o.hasBase) TotalPointsF = TotalPointsF1 = o.base;
   StartCoroutine(Reveal());
 }

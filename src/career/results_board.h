@@ -76,6 +76,7 @@ class WinBoard : public eng::Behaviour {
   eng::ObjectRef GameLogicGO;       // carries WinScript with the result
   std::string CashSound = "Sounds/Cash";
   eng::Ref<eng::TextWidget> VictoryLooseText, NamePlayer1, NamePlayer2;
+  eng::Ref<eng::TextWidget> VerdictCaption;  // the verdict's English, under it
   eng::Ref<eng::TextWidget> TotalPunchesPlayer1, TotalPunchesPlayer2, TotalPunchesStartedPlayer1,
       TotalPunchesStartedPlayer2, PunchPercentagePlayer1, PunchPercentagePlayer2;
   eng::Ref<eng::TextWidget> TotalKicksPlayer1, TotalKicksPlayer2, TotalKicksStartedPlayer1,

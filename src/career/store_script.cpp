@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/shorts_names.h"
 #include "career/store_keys.h"
 #include "career/store_previews.h"
 #include "career/prize_wheel.h"
@@ -164,7 +165,7 @@ void StoreScript::showCloth() {
   if (ClothMesh1) dressShorts(world(), *ClothMesh1, *item);
   ClothPriceInt = shortsPrice(SwapIntCloth, int(AllClothes.size()), BigPriceInt);
   say(ClothPriceText, std::to_string(ClothPriceInt));
-  say(ClothNameText, *item);
+  say(ClothNameText, shortsLook(world().resources(), *item).name);
 }
 
 void StoreScript::showGold() { say(GoldText, std::to_string(world().store().get(keys::Gold))); }

@@ -55,10 +55,17 @@ void regularBoard(eng::Object& canvas, const ResultsBoardWiring& wiring, Results
 
   // Placed from the middle, as the picture is: the verdict on its colour bar, the points under
   // the table, on any screen shape.
-  auto& result = kit::text(shade, "VictoryLooseText", at(0.5f, 0.5f, 0, 240, 600, 90, 0.5f, 1),
+  // The verdict's box reaches down to the table's top; its English sits in the bottom of it.
+  auto& result = kit::text(shade, "VictoryLooseText", at(0.5f, 0.5f, 0, 262, 600, 112, 0.5f, 1),
                            {"", ""}, 80, kit::theme::kGold);
+  result.valign = eng::TextWidget::VAlign::Top;
   result.outline = {0, 0, 0, 0.85f};
   board.VictoryLooseText = &result;
+  auto& verdictCaption =
+      kit::text(result.object(), "VerdictCaption", at(0.5f, 0, 0, 2, 300, 20, 0.5f, 0), {"", ""},
+                18, kit::theme::kText, "display");
+  verdictCaption.outline = {0, 0, 0, 0.85f};
+  board.VerdictCaption = &verdictCaption;
   result.object().setActive(false);  // shown in the reveal
 
   auto& table = kit::panel(shade, "Table", at(0.5f, 0.5f, 0, 0, kTableWidth, 300));

@@ -13,6 +13,7 @@
 #include "scenes/creation/creation_scenes.h"
 #include "scenes/creation/creation_widgets.h"
 #include "scenes/kit/menu_scene.h"
+#include "scenes/kit/shorts_label.h"
 #include "scenes/kit/theme.h"
 #include "scenes/kit/widget_kit.h"
 
@@ -147,7 +148,14 @@ void buildShortsPage(eng::World& w, eng::Object& page, fighter::ClothesTattosCus
                            "ClothSwapLeft", "ClothSwapRight");
   clothes.TattooText = tattoo.value;
   clothes.ShortText = length.object().findChild("Label")->get<eng::TextWidget>();
-  clothes.ClothText = shorts.value;
+  // The behaviour writes the item's code; the row shows its colour and number instead.
+  auto& code = kit::text(*shorts.middle, "ClothCode", at(0.5f, 0.5f, 0, 0, 10, 10), {"", ""}, 10);
+  code.object().setActive(false);
+  clothes.ClothText = &code;
+  auto& shown = page.add<kit::ShortsLabel>();
+  shown.code = &code;
+  shown.shown = shorts.value;
+  kit::shortsSwatch(*shorts.middle, shown);
   if (fighter::ownedShorts(w.store()).empty()) {
     // Nothing to choose yet: the arrows would change nothing, so say where shorts come from.
     shorts.left->interactable = shorts.right->interactable = false;

@@ -297,10 +297,12 @@ FightDisplay buildFightDisplay(eng::World& w) {
   auto& pbox = kit::panel(pause, "Box", at(0.5f, 0.5f, 0, 0, 520, 320));
   kit::text(pbox.object(), "Title", at(0.5f, 1, 0, -26, 460, 56, 0.5f, 1),
             {"Paused", "fight.paused"}, 46, theme::kText, "display");
+  kit::text(pbox.object(), "TitleCaption", at(0.5f, 1, 0, -80, 460, 20, 0.5f, 1), {"Paused", ""},
+            17, theme::kTextDim, "display");
   d.resume = &kit::button(pbox.object(), "ResumeButton", at(0.5f, 0, 0, 130, 300, 76, 0.5f, 0),
                           {"Resume", "fight.resume"}, kit::Style::Primary);
   d.giveUp = &kit::button(pbox.object(), "GiveUpButton", at(0.5f, 0, 0, 34, 300, 70, 0.5f, 0),
-                          {"Give up", "fight.giveup"}, kit::Style::Red);
+                          {"Give up", "fight.giveup"}, kit::Style::Secondary);
   pause.setActive(false);
 
   auto& opts = kit::modal(root, "OptionsPanel");

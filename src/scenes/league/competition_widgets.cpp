@@ -45,7 +45,9 @@ Board board(eng::Object& root, const std::string& name, const kit::Words& title,
   b.box = &box.object();
   auto& band = kit::image(box.object(), "Band", at(0, 1, 0, 0, 680, 10, 0, 1), tone);
   band.slant = theme::kSlant;
-  kit::text(box.object(), "Title", at(0.5f, 1, 0, -56, 600, 70), title, 46, tone, "display");
+  kit::text(box.object(), "Title", at(0.5f, 1, 0, -52, 600, 62), title, 46, tone, "display");
+  kit::text(box.object(), "TitleCaption", at(0.5f, 1, 0, -92, 600, 20), {title.english, ""}, 17,
+            theme::kTextDim, "display");
   auto& t = kit::text(box.object(), "Body", at(0.5f, 1, 0, -140, 600, 100), body, 26, theme::kText);
   b.body = &t;
   shade.setActive(false);

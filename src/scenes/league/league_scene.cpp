@@ -31,6 +31,17 @@ namespace theme = kit::theme;
 constexpr float kRowHeight = 25;
 
 // The table panel: a header and sixteen rows of name, wins, losses, knock-outs and points.
+// The league's prize on a closing board: the coin and the amount, as the other prize boards
+// show gold. The league fills in the amount; the coin, a child, hides with it.
+eng::TextWidget& prizeLine(eng::Object& box) {
+  auto& amount = kit::text(box, "Gold", at(0.5f, 0, -10, 160, 200, 70, 0, 0.5f), {"", ""}, 64,
+                           theme::kGold, "display");
+  amount.align = eng::TextWidget::Align::Left;
+  kit::text(amount.object(), "Coin", at(0, 0.5f, -50, 0, 70, 70), {kit::icon::kCoin, ""}, 54,
+            theme::kGold, "icons");
+  return amount;
+}
+
 eng::Object& buildTable(eng::Object& root, career::LeagueScript& league) {
   auto& panel = kit::panel(root, "LeagueTable", at(1, 1, -theme::kMargin, -96, 700, 454, 1, 1));
   auto& t = panel.object();
@@ -233,9 +244,7 @@ void registerLeague() {
          auto win = competition::board(root, "EndOfLeagueWin", {"Top eight!", "league.end.win"},
                                        {"", ""}, theme::kGold);
          league.LeagueEndText = win.body;
-         auto& prize = kit::text(*win.box, "Gold", at(0.5f, 0, 0, 160, 520, 70), {"", ""}, 58,
-                                 theme::kGold, "display");
-         league.GoldText = &prize;
+         league.GoldText = &prizeLine(*win.box);
          competition::closeButton(win, "ToPlayOffs", {"To the play-offs", "league.end.playoffs"});
          league.EndOfLeagueWinBorderGO = win.shade;
 
@@ -244,8 +253,7 @@ void registerLeague() {
              {"You finished outside the top eight. Start a new league and try again.",
               "league.end.lose.body"},
              theme::kRed);
-         league.LooseGoldText = &kit::text(*lose.box, "Gold", at(0.5f, 0, 0, 160, 520, 70),
-                                           {"", ""}, 58, theme::kGold, "display");
+         league.LooseGoldText = &prizeLine(*lose.box);
          auto& again = kit::button(*lose.box, "NewLeague", at(0.5f, 0, -150, 28, 270, 72, 0.5f, 0),
                                    {"New league", "league.reset"}, kit::Style::Primary);
          again.onClick(&playOffs, "ResetTournament");

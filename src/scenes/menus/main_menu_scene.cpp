@@ -131,12 +131,17 @@ void buildSwitches(eng::Object& root, eng::Object& logic, eng::Button& music, en
 void buildFirstTimeWelcome(eng::World& w, eng::Object& root, career::LoadMenuScene& loader) {
   if (w.store().get(keys::FirstTime) != 0) return;
   auto& shade = kit::modal(root, "FirstTimeWelcome");
-  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 660, 320));
-  kit::text(box.object(), "Title", at(0.5f, 0.78f, 0, 0, 600, 60),
-            {"Welcome to the ring", "menu.welcome.title"}, 40, kit::theme::kGold);
-  kit::text(box.object(), "Body", at(0.5f, 0.5f, 0, 0, 580, 90),
-            {"Learn to punch, guard and dodge before your first fight.", "menu.welcome.body"}, 26,
-            kit::theme::kText);
+  auto& box = kit::panel(shade, "Box", at(0.5f, 0.5f, 0, 0, 660, 360));
+  const char* title = "Welcome to the ring";
+  const char* body = "Learn to punch, guard and dodge before your first fight.";
+  kit::text(box.object(), "Title", at(0.5f, 1, 0, -24, 600, 56, 0.5f, 1),
+            {title, "menu.welcome.title"}, 40, kit::theme::kGold);
+  kit::text(box.object(), "TitleCaption", at(0.5f, 1, 0, -82, 600, 22, 0.5f, 1), {title, ""}, 18,
+            kit::theme::kTextDim, "display");
+  kit::text(box.object(), "Body", at(0.5f, 1, 0, -112, 580, 70, 0.5f, 1),
+            {body, "menu.welcome.body"}, 26, kit::theme::kText);
+  kit::text(box.object(), "BodyCaption", at(0.5f, 1, 0, -186, 580, 40, 0.5f, 1), {body, ""}, 17,
+            kit::theme::kTextDim);
   auto& go = kit::button(box.object(), "StartTutorial", at(0.5f, 0, 0, 30, 300, 72, 0.5f, 0),
                          {"Start the tutorial", "menu.welcome.start"}, kit::Style::Primary);
   go.onClick(&loader, "LoadLevelFunc", std::string("Tutorial"));

@@ -43,6 +43,29 @@ class TutorialKeepsTheCorner : public eng::Behaviour {
   }
 };
 
+// Free practice's switches read "攻击 开" / "防御 关" as the timer sets them; their English
+// caption follows the same on/off state.
+class SwitchCaptions : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(SwitchCaptions)
+  struct Pair {
+    eng::Ref<eng::TextWidget> label, caption;
+    const char* english;
+  };
+  std::array<Pair, 2> pairs;
+  void Update() override {
+    static const std::string kOff = "关";
+    for (auto& p : pairs) {
+      if (!p.label || !p.caption) continue;
+      const std::string& t = p.label->text;
+      bool off =
+          t.size() >= kOff.size() && t.compare(t.size() - kOff.size(), kOff.size(), kOff) == 0;
+      std::string want = std::string(p.english) + (off ? " off" : " on");
+      if (p.caption->text != want) p.caption->text = want;
+    }
+  }
+};
+
 // One gesture step: the panel's words for touch and for the mouse, and the demonstration.
 struct StepRow {
   const char* touch;
@@ -251,17 +274,34 @@ void buildPractice(eng::World& w) {
   r.d.options->object().setActive(false);
 
   // Free practice's two switches, left and right of the clock.
+  auto& captions = logic.add<SwitchCaptions>();
   auto switchButton = [&](const std::string& name, float x, const char* op,
-                          eng::Ref<eng::TextWidget>& label) -> eng::Object& {
+                          eng::Ref<eng::TextWidget>& label,
+                          SwitchCaptions::Pair& pair) -> eng::Object& {
     auto& b = kit::button(root, name, at(0.5f, 1, x, -112, 210, 64, 0.5f, 1), {"", ""},
                           kit::Style::Secondary);
     b.onClick(&clock, op);
     label = b.object().findChild("Label")->get<eng::TextWidget>();
+    pair.label = label.get();
+    // The label is set at run time, so the kit gave no caption: one placed as the kit places
+    // them, with the label moved up to make room.
+    auto& labelRect = label->rect();
+    labelRect.anchorMin.y = labelRect.anchorMax.y = 0.58f;
+    labelRect.sizeDelta.y = 64 * 0.56f;
+    label->fontSize = 64 * 0.42f;
+    auto& cap = kit::text(b.object(), "Caption", at(0.5f, 0.2f, 0, 0, 186, 19), {"", ""}, 12.8f,
+                          theme::kText, "display");
+    cap.color.a = 0.7f;
+    pair.caption = &cap;
     b.object().setActive(false);
     return b.object();
   };
-  tutorial.AttackBtn = &switchButton("AttackSwitch", -260, "AttackBtnFunc", clock.AttackText);
-  tutorial.BlockBtn = &switchButton("BlockSwitch", 260, "BlockBtnFunc", clock.BLockText);
+  captions.pairs[0].english = "Attack";
+  captions.pairs[1].english = "Guard";
+  tutorial.AttackBtn =
+      &switchButton("AttackSwitch", -260, "AttackBtnFunc", clock.AttackText, captions.pairs[0]);
+  tutorial.BlockBtn =
+      &switchButton("BlockSwitch", 260, "BlockBtnFunc", clock.BLockText, captions.pairs[1]);
 
   // The tutorial's own combo button and super punch, where the real ones sit.
   auto& comboButton =
@@ -333,8 +373,11 @@ void buildPractice(eng::World& w) {
   kit::panel(mini, "Panel", at(0.5f, 0.5f, 0, 0, 420, 360), false);
   auto& mashTitle = kit::text(mini, "Title", at(0.5f, 1, 0, -16, 380, 40, 0.5f, 1), {"", ""}, 34,
                               theme::kGold, "display");
+  auto& mashCaption = kit::text(mini, "TitleCaption", at(0.5f, 1, 0, -56, 380, 20, 0.5f, 1),
+                                {"", ""}, 17, theme::kTextDim, "display");
   deviceWords(mashTitle, nullptr, {"Tap fast!", "tutorial.tapfast"},
               {"Click fast!", "tutorial.clickfast"});
+  deviceWords(mashCaption, nullptr, {"Tap fast!", ""}, {"Click fast!", ""});
   auto& frame =
       kit::image(mini, "BarFrame", at(0, 0, 34, 30, 44, 260, 0, 0), {0.1f, 0.1f, 0.12f, 1});
   auto& bar =
@@ -361,10 +404,14 @@ void buildPractice(eng::World& w) {
   auto& obox = kit::panel(opening, "Box", at(0.5f, 0.5f, 0, 0, 720, 420));
   kit::text(obox.object(), "Title", at(0.5f, 1, 0, -24, 640, 56, 0.5f, 1),
             {"Practice", "tutorial.title"}, 46, theme::kGold, "display");
-  kit::text(obox.object(), "Body", at(0.5f, 0.62f, 0, 0, 640, 110),
-            {"Learn every punch, the guard and the special moves step by step, or spar freely.",
-             "tutorial.intro"},
-            26, theme::kText);
+  kit::text(obox.object(), "TitleCaption", at(0.5f, 1, 0, -82, 640, 22, 0.5f, 1), {"Practice", ""},
+            18, theme::kTextDim, "display");
+  const char* intro =
+      "Learn every punch, the guard and the special moves step by step, or spar freely.";
+  kit::text(obox.object(), "Body", at(0.5f, 1, 0, -112, 640, 80, 0.5f, 1),
+            {intro, "tutorial.intro"}, 26, theme::kText);
+  kit::text(obox.object(), "BodyCaption", at(0.5f, 1, 0, -192, 640, 40, 0.5f, 1), {intro, ""}, 17,
+            theme::kTextDim);
   auto& start = kit::button(obox.object(), "TutorialBtn", at(0.5f, 0, -170, 110, 300, 76, 0.5f, 0),
                             {"Start the tutorial", "tutorial.start"}, kit::Style::Primary);
   start.onClick(&tutorial, "TutorialStart");
@@ -390,6 +437,8 @@ void buildPractice(eng::World& w) {
   auto& cbox = kit::panel(closing, "Box", at(0.5f, 0.5f, 0, 0, 720, 420));
   kit::text(cbox.object(), "Title", at(0.5f, 1, 0, -24, 640, 56, 0.5f, 1),
             {"Tutorial complete", "tutorial.done"}, 46, theme::kGold, "display");
+  kit::text(cbox.object(), "TitleCaption", at(0.5f, 1, 0, -82, 640, 22, 0.5f, 1),
+            {"Tutorial complete", ""}, 18, theme::kTextDim, "display");
   auto& coins = kit::text(cbox.object(), "CoinsGO", at(0.5f, 0.64f, -120, 0, 80, 70),
                           {kit::icon::kStar, ""}, 52, theme::kGold, "icons");
   auto& coinsText = kit::text(cbox.object(), "CoinsTextGO", at(0.5f, 0.64f, 40, 0, 240, 70),

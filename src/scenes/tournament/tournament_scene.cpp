@@ -8,6 +8,7 @@
 #include "career/small_behaviours.h"
 #include "career/store_players.h"
 #include "career/tournament.h"
+#include "fight/setup_keys.h"
 #include "fighter/fighter_model.h"
 #include "fighter/model_builder.h"
 #include "fighter/roster.h"
@@ -90,6 +91,9 @@ void registerTournament() {
          auto& model = competition::stageWithFighter(w, "UI/MenuBackdrop", -2.4f);
          auto& builder = logic.add<fighter::CreatePrefabPlayer>();
          builder.Player1 = &model;
+         // On the tier chooser no fighter is picked yet: the created one stands there, dressed
+         // as he is. A running tournament dresses its own pick when it starts.
+         builder.YourPlayerOnStart = w.store().get(keys::TournamentStage) == 0;
 
          auto& root = kit::canvas(w, "Canvas");
          kit::heading(root, {"Tournament", "menu.tournament"});
