@@ -147,8 +147,8 @@ void addHead(Field& f, const Build& b) {
   // Jaw: the ramus down from under the ear to a marked angle, then the body of the jaw to a
   // square chin. It rides the jaw joint.
   for (float s : {-1.0f, 1.0f}) {
-    vec3 ear = J2({s * 0.058f, 1.700f, -0.026f}), angle = J2({s * 0.058f, 1.648f, -0.016f});
-    vec3 chinSide = J2({s * 0.020f, 1.612f, 0.066f});
+    vec3 ear = J2({s * 0.056f, 1.700f, -0.026f}), angle = J2({s * 0.054f, 1.650f, -0.016f});
+    vec3 chinSide = J2({s * 0.019f, 1.612f, 0.066f});
     f.cone(jaw, ear, angle, 0.015f, 0.016f, 0.032f);
     f.cone(jaw, angle, chinSide, 0.0155f, 0.014f, 0.03f);
     f.sphere(jaw, J2({s * 0.013f, 1.613f, 0.075f}), 0.0145f, 0.016f);  // the chin's two sides
@@ -164,6 +164,9 @@ void addHead(Field& f, const Build& b) {
            0.0065f, 0.018f);
     // The cheek's flesh between the bone and the jaw, so the face is not gaunt.
     f.ellipsoid(head, {s * 0.046f, 1.674f, 0.048f}, {0.020f, 0.024f, 0.024f}, 0.03f);
+    // The lower cheek over the back teeth, so the plane from the cheekbone to the jaw turns
+    // round instead of breaking at an edge.
+    f.ellipsoid(head, {s * 0.046f, 1.675f, 0.040f}, {0.018f, 0.026f, 0.026f}, 0.03f);
     // The cheek's fleshy pad, lower and nearer the nose: it lifts in a smile.
     f.ellipsoid(head, {s * 0.036f, 1.690f + fc.cheek * 0.8f, 0.074f + fc.cheek * 0.4f},
                 {0.016f, 0.016f, 0.016f}, 0.02f);
@@ -198,18 +201,24 @@ void addHead(Field& f, const Build& b) {
     if (open > 0.02f) f.shapes.push_back(lidCut(s, open));
   }
 
-  // Nose: a narrow bridge, a two-lobed tip over the columella, wings with a crease where they
-  // meet the cheek; nostrils carved under the tip.
-  f.cone(head, {0, 1.752f, 0.089f}, {0, 1.712f, 0.111f}, 0.0060f, 0.0078f, 0.010f);
-  f.box(head, {0, 1.733f, 0.097f}, {0.0052f, 0.016f, 0.006f}, 0.004f, 0.008f, Op::Blend,
+  // Nose: a narrow bridge on a wedge that rises out of the cheeks (so it is of the face, not
+  // set on it), a round tip with a hint of two lobes over the columella, full wings that meet
+  // the cheek in a crease; nostrils carved under the tip, facing down.
+  f.cone(head, {0, 1.754f, 0.089f}, {0, 1.713f, 0.111f}, 0.0062f, 0.0080f, 0.012f);
+  f.box(head, {0, 1.733f, 0.097f}, {0.0054f, 0.016f, 0.006f}, 0.004f, 0.009f, Op::Blend,
         rotX(-0.50f));  // the dorsum's flat top
+  f.ellipsoid(head, {0, 1.711f, 0.094f}, {0.0135f, 0.024f, 0.011f}, 0.016f, Op::Blend,
+              rotX(-0.42f));  // the side walls, widening toward the base
+  f.ellipsoid(head, {0, 1.7020f + 0.001f * sw, 0.1128f},
+              vec3(0.0098f, 0.0086f, 0.0086f) * (1.0f + 0.15f * sw), 0.008f);  // the tip
   for (float s : {-1.0f, 1.0f})
-    f.sphere(head, {s * 0.0042f, 1.7015f + 0.001f * sw, 0.1125f}, 0.0088f + 0.0015f * sw, 0.006f);
-  f.cone(head, {0, 1.697f, 0.113f}, {0, 1.688f, 0.104f}, 0.0045f, 0.0040f, 0.004f);  // columella
+    f.sphere(head, {s * 0.0040f, 1.7010f + 0.001f * sw, 0.1138f}, 0.0074f + 0.0012f * sw, 0.005f);
+  f.cone(head, {0, 1.6965f, 0.1125f}, {0, 1.6885f, 0.1035f}, 0.0054f, 0.0048f,
+         0.006f);  // columella
   // The wings hug the tip and meet the cheek in a crease.
   for (float s : {-1.0f, 1.0f})
-    f.ellipsoid(head, {s * (0.0128f + 0.002f * fc.flare), 1.6950f, 0.0985f},
-                vec3(0.0070f, 0.0068f, 0.0092f) * (1.0f + 0.12f * fc.flare), 0.009f, Op::Blend,
+    f.ellipsoid(head, {s * (0.0134f + 0.002f * fc.flare), 1.6955f, 0.0985f},
+                vec3(0.0078f, 0.0074f, 0.0096f) * (1.0f + 0.12f * fc.flare), 0.010f, Op::Blend,
                 glm::mat3(glm::rotate(glm::mat4(1), s * 0.45f, vec3(0, 1, 0))));
   for (const Shape& n : nostrils(fc.flare)) f.shapes.push_back(n);
 
@@ -388,10 +397,12 @@ Shape lidCut(float s, float open) {
 
 std::vector<Shape> nostrils(float flare) {
   Field tmp;
+  // Ovals under the tip, opening downward and a little forward: seen from the front they are
+  // a shadow under the tip, not two holes.
   for (float s : {-1.0f, 1.0f})
-    tmp.ellipsoid(joint("Head"), {s * 0.0061f, 1.6880f, 0.1040f},
-                  vec3(0.0026f, 0.0017f, 0.0040f) * (1.0f + 0.3f * flare), 0.0015f, Op::Carve,
-                  rotX(-0.30f) * glm::mat3(glm::rotate(glm::mat4(1), s * 0.35f, vec3(0, 1, 0))));
+    tmp.ellipsoid(joint("Head"), {s * 0.0064f, 1.6878f, 0.1030f},
+                  vec3(0.0030f, 0.0015f, 0.0042f) * (1.0f + 0.3f * flare), 0.0018f, Op::Carve,
+                  rotX(-0.12f) * glm::mat3(glm::rotate(glm::mat4(1), s * 0.35f, vec3(0, 1, 0))));
   return tmp.shapes;
 }
 
@@ -421,7 +432,7 @@ Field bodyField(const Build& b) {
   return f;
 }
 
-Field shortsField(const Build& b, float hem) {
+Field shortsField(const Build& b, float hem, bool cut) {
   // The body grown by the cloth's room, loose around the legs, closed in the crotch.
   Field f = bodyField(Build{b.fat, b.muscle, b.slim, b.heavy, Face{}});
   f.offset = -0.014f;
@@ -437,7 +448,9 @@ Field shortsField(const Build& b, float hem) {
   f.ellipsoid(joint("Hips"), {0, 0.875f, -0.01f}, {0.09f, 0.06f, 0.09f}, 0.04f);
   // Cut at the waist and the hem.
   float top = kWaist, mid = (top + hem) * 0.5f;
-  f.box(joint("Hips"), {0, mid, 0}, {1.0f, (top - hem) * 0.5f, 1.0f}, 0.0f, 0.006f, Op::Intersect);
+  if (cut)
+    f.box(joint("Hips"), {0, mid, 0}, {1.0f, (top - hem) * 0.5f, 1.0f}, 0.0f, 0.006f,
+          Op::Intersect);
   f.finish();
   return f;
 }

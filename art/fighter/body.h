@@ -45,8 +45,10 @@ EarFrame earFrame(float side);  // -1 left, 1 right
 // The face's broad mass over the skull, without its features.
 void addFaceMass(Field& f, int head);
 
-// Shorts around the body of `b`, down to the hem height `hem` (y, metres).
-Field shortsField(const Build& b, float hem);
+// Shorts around the body of `b`, down to the hem height `hem` (y, metres). `cut` false leaves
+// the shell whole above the waist and below the hem: blend shapes are projected onto that, or
+// a band vertex inside a grown belly would find the cut's plane nearer than the cloth.
+Field shortsField(const Build& b, float hem, bool cut = true);
 constexpr float kShortHem = 0.765f, kLongHem = 0.56f, kWaist = 1.012f;
 Field glovesField(const Build& b);
 Field wrapsField(const Build& b);
@@ -55,9 +57,9 @@ Field wrapsField(const Build& b);
 constexpr float kEyeRadius = 0.0125f;
 
 // Landmarks of the calm face, shared by the sculpt and the skin paint (metres, game space).
-constexpr float kLipLine = 1.6585f;        // height where the closed lips meet
-constexpr float kMouthHalfWidth = 0.025f;  // centre to a mouth corner
-constexpr float kLipFront = 0.0998f;       // the lips' front at the middle (z)
+constexpr float kLipLine = 1.6585f;         // height where the closed lips meet
+constexpr float kMouthHalfWidth = 0.0265f;  // centre to a mouth corner
+constexpr float kLipFront = 0.0998f;        // the lips' front at the middle (z)
 // The cut that opens an eye's lids (`side` -1 left, 1 right; `open` 0..1), and the nostrils'
 // cuts: carved shapes, for the paint to find the lash line and the dark of the nose.
 Shape lidCut(float side, float open);

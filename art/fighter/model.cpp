@@ -266,6 +266,18 @@ void shapeOnto(Part& p, int s, const Field& target, int threads,
   });
 }
 
+// Moves p onto the field's surface across only, keeping its height (the shorts' folded band).
+vec3 acrossOnto(const Field& f, vec3 q) {
+  for (int s = 0; s < 4; ++s) {
+    vec3 g = f.gradient(q);
+    g.y = 0;
+    float g2 = glm::dot(g, g);
+    if (g2 < 1e-8f) break;
+    q -= g * (f.eval(q) / g2);
+  }
+  return q;
+}
+
 // Smooth bump for the face warps.
 float bump(vec3 p, vec3 c, float r) {
   float d2 = glm::dot(p - c, p - c) / (r * r);
@@ -519,18 +531,7 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
       vec3 p = shortsP.pos[i];
       if (p.y >= kShortHem) continue;
       float depth = kShortHem - p.y;
-      vec3 q(p.x, kShortHem - 0.004f - depth * 0.015f, p.z);
-      {
-        // Onto the shell at the new height, moving across only.
-        for (int s = 0; s < 4; ++s) {
-          vec3 g = shortsLong.gradient(q);
-          g.y = 0;
-          float g2 = glm::dot(g, g);
-          if (g2 < 1e-8f) break;
-          q -= g * (shortsLong.eval(q) / g2);
-        }
-      }
-      shortsP.pos[i] = q;
+      shortsP.pos[i] = acrossOnto(shortsLong, vec3(p.x, kShortHem - 0.004f - depth * 0.015f, p.z));
     }
     skinWeights(shortsP, body, {}, threads);
   }
@@ -579,8 +580,18 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
     Build b = base;
     (s == 5 ? b.fat : s == 6 ? b.muscle : b.slim) = 1.0f;
     shapeOnto(skinP, s, bodyField(b), threads);
-    Field longTarget = shortsField(b, kLongHem);
+    Field longTarget = shortsField(b, kLongHem, false);
     shapeOnto(shortsP, s, longTarget, threads, {}, {}, &longPos);
+    // The folded band follows the build at its own height: the let-down cloth's change (an
+    // inner thigh's, say) would throw the fold about between the legs.
+    for (size_t i = 0; i < shortsP.pos.size(); ++i) {
+      if (longPos[i].y >= kShortHem) continue;
+      vec3 q = acrossOnto(longTarget, shortsP.pos[i]);
+      shortsP.dpos[s][i] = q - shortsP.pos[i];
+      vec3 g = longTarget.gradient(q);
+      float l = glm::length(g);
+      shortsP.dnrm[s][i] = (l > 1e-6f ? g / l : shortsP.nrm[i]) - shortsP.nrm[i];
+    }
     shapeOnto(wrapsP, s, wrapsField(b), threads);
   }
   for (size_t i = 0; i < shortsP.pos.size(); ++i) {

@@ -197,7 +197,9 @@ void drawBrows(Paint& pt, vec3 hair) {
 
 void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::path& file,
               std::string* error) {
-  const SkinTone& st = kTones[tone];
+  SkinTone st = kTones[tone];
+  // A little of the tone's own grey: under the warm key a full-strength base reads as orange.
+  st.base = glm::mix(st.base, vec3(glm::dot(st.base, vec3(0.30f, 0.59f, 0.11f))), 0.12f);
   Paint pt(N, N);
   for (int y = 0; y < N; ++y)
     for (int x = 0; x < N; ++x) {
@@ -245,7 +247,7 @@ void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::pa
           col = glm::mix(col, col * vec3(0.80f, 0.72f, 0.74f), std::min(socket, 1.0f));
         }
       // Painted light: tops a touch lighter, undersides darker; soles and palms paler.
-      col *= 1.0f + 0.06f * n.y;
+      col *= 1.0f + 0.09f * n.y;
       if (p.y < 0.012f) col = glm::mix(col, vec3(0.86f, 0.72f, 0.64f), 0.35f);
       // Nipples and navel.
       for (float s : {-1.0f, 1.0f}) {
@@ -267,7 +269,7 @@ void bakeSkin(const std::vector<Texel>& map, int tone, const std::filesystem::pa
         col = glm::mix(col, st.lip * (1.0f + 0.06f * noise3(p * 900.0f, 5)), fm.lowerLip * 0.88f);
         col = glm::mix(col, rgb(62, 22, 24), fm.mouth);
         col = glm::mix(col, st.lip * 0.75f, fm.waterline * 0.8f);
-        col = glm::mix(col, rgb(50, 26, 24), fm.nostril * 0.9f);
+        col = glm::mix(col, rgb(70, 36, 32), fm.nostril * 0.8f);
         col = glm::mix(col, st.hair * 0.35f, fm.lash * 0.92f);
         // A faint beard shadow on the jaw and upper lip.
         if (p.y > 1.6f && p.y < 1.69f && p.z > 0.0f) {

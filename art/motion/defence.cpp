@@ -80,9 +80,11 @@ void addDefence(Library& lib) {
 
   // Head reactions: straight (back), uppercut (chin up), hooks from the left and right hand.
   {
-    Pose back = withFists(base, {0.0f, 0.04f, -0.08f}, {0.0f, 0.04f, -0.06f});
-    back.chest += vec3(0, -12, 0);
-    back.head = {0, -26, 0};
+    // The straight lands on the face: the head snaps back past the shoulders, the upper body
+    // follows it and the gloves are jolted up and apart, so the blow reads from across the ring.
+    Pose back = withFists(base, {-0.035f, 0.07f, -0.11f}, {0.03f, 0.06f, -0.09f});
+    back.chest += vec3(0, -20, 0);
+    back.head = {0, -38, 0};
     lib.push_back(snap("HeadBack", back, 0.06f, 0.08f, 0.45f));
 
     Pose up = withFists(base, {-0.04f, 0.08f, -0.1f}, {0.04f, 0.08f, -0.08f});
@@ -91,9 +93,10 @@ void addDefence(Library& lib) {
     lib.push_back(snap("HeadUp", up, 0.07f, 0.1f, 0.55f));
 
     // A left-hand hook lands on the right cheek: the head whips round to the fighter's left.
-    Pose left = withFists(base, {-0.1f, -0.02f, -0.06f}, {-0.08f, 0.02f, 0.0f});
-    left.chest += vec3(-14, -2, 8);
-    left.head = {-48, 4, 18};
+    // The upper body leans off with it, so the blow reads side on as well as face on.
+    Pose left = withFists(base, {-0.12f, -0.02f, -0.07f}, {-0.10f, 0.03f, -0.01f});
+    left.chest += vec3(-18, -5, 15);
+    left.head = {-52, 2, 28};
     ClipSpec hl = snap("HeadLeft", left, 0.06f, 0.1f, 0.5f);
     lib.push_back(hl);
     ClipSpec hr = hl;

@@ -114,7 +114,7 @@ void addLight(int i, int kind, Surface s, inout vec3 diffuse, inout vec3 specula
 #ifdef MATERIAL_SKIN
   // Light scattered under the skin: a warm band at the terminator and in soft shadow.
   float band = wrapped * (1.0 - clamp(NdotL, 0.0, 1.0));
-  vec3 lightAmount = vec3(wrapped * shadow) + vec3(0.42, 0.10, 0.04) * band * (0.4 + 0.6 * shadow);
+  vec3 lightAmount = vec3(wrapped * shadow) + vec3(0.26, 0.08, 0.045) * band * (0.4 + 0.6 * shadow);
 #else
   vec3 lightAmount = vec3(wrapped * shadow);
 #endif
@@ -170,7 +170,8 @@ void main() {
   float occlusion = vColor.a;
 
 #ifdef MATERIAL_SKIN
-  const float wrap = 0.45;
+  // Wrapped less than a full half: more would light the shaded side as flat as the lit one.
+  const float wrap = 0.30;
   // Skin is a broad, soft sheen; a tight lobe shows every facet of a low-poly face.
   float specStrength = 0.06 + 0.16 * gloss;
   float exponent = exp2(2.5 + 6.0 * gloss);
@@ -217,8 +218,10 @@ void main() {
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, N.y * 0.5 + 0.5) * occlusion;
 #ifdef MATERIAL_SKIN
   // Light that enters skin comes back out warmer: a cool sky would otherwise turn it olive.
-  ambient *= vec3(1.08, 0.93, 0.84);
-  diffuse *= vec3(1.04, 0.98, 0.94);
+  ambient *= vec3(1.05, 0.95, 0.90);
+  // Creases (eye sockets, under the jaw and the pectorals) hold a little of the occlusion in
+  // direct light too, so the forms read under the strong key.
+  diffuse *= vec3(1.02, 0.985, 0.965) * mix(1.0, occlusion, 0.45);
 #endif
   // Cool rim on the silhouette, strongest on the side turned away from the key.
   vec3 rimDir = normalize(vec3(-keyDir.x, 0.35, -keyDir.z) + vec3(0.0, 1e-3, 0.0));
