@@ -29,7 +29,7 @@ std::shared_ptr<eng::Skeleton> fighterSkeleton() {
     eng::JointPose p;
     p.position = {0, 0.1f, 0};
     s->bindPose.push_back(p);
-    s->inverseBind.push_back(glm::mat4(1));
+    s->inverseBind.emplace_back(1);
   }
   return s;
 }
@@ -50,7 +50,7 @@ std::shared_ptr<eng::Clip> clip(const std::string& name, int first, int last, fl
           glm::angleAxis(std::sin(time * 6.28f + phase + j) * 0.3f, glm::vec3(0, 0, 1)));
       if (j == 0) {
         t.position.times.push_back(time);
-        t.position.values.push_back({std::sin(time * 6.28f), 0, 0});
+        t.position.values.emplace_back(std::sin(time * 6.28f), 0, 0);
       }
     }
     c->joints.push_back(std::move(t));

@@ -26,11 +26,11 @@ std::shared_ptr<eng::MeshData> figure(int rings, int segments) {
                   std::sin(theta) * std::cos(phi));
       m->positions.push_back(glm::vec3(0.35f, 0.9f, 0.25f) * n + glm::vec3(0, 0.9f, 0));
       m->normals.push_back(n);
-      m->uvs.push_back({float(s) / segments, float(r) / rings});
+      m->uvs.emplace_back(float(s) / segments, float(r) / rings);
       float h = float(r) / rings * (kJoints - 1);
       auto j = uint16_t(h);
-      m->joints.push_back({j, uint16_t(std::min(j + 1, kJoints - 1)), 0, 0});
-      m->weights.push_back({1 - (h - j), h - j, 0, 0});
+      m->joints.emplace_back(j, uint16_t(std::min(j + 1, kJoints - 1)), 0, 0);
+      m->weights.emplace_back(1 - (h - j), h - j, 0, 0);
     }
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {

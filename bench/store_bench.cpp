@@ -50,6 +50,7 @@ BENCHMARK(SavedKeyReadText);
 void SavedKeysFrameCommit40(benchmark::State& state) {
   BenchSave save;
   std::vector<std::string> names;
+  names.reserve(40);
   for (int i = 0; i < 40; ++i) names.push_back("Frame" + std::to_string(i));
   int n = 0;
   for (auto _ : state) {

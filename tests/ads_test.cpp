@@ -29,19 +29,19 @@ struct FakePublisher : PublisherFramework {
   std::vector<std::string> asked, videos;
   void requestInterstitial() override {
     if (fails) throw std::runtime_error("the framework is not initialised");
-    asked.push_back("interstitial");
+    asked.emplace_back("interstitial");
   }
   void requestVideoInterstitial() override {
     if (fails) throw std::runtime_error("the framework is not initialised");
-    asked.push_back("video interstitial");
+    asked.emplace_back("video interstitial");
   }
   void requestTreasureBox(const std::string& argument) override {
     asked.push_back("box[" + argument + "]");
   }
   void requestRewardedVideo(const std::string& eventId) override { videos.push_back(eventId); }
   int channel() const override { return code; }
-  void hideLoadingPanel() override { asked.push_back("loading panel hidden"); }
-  void showLogCanvas(bool on) override { asked.push_back(on ? "log on" : "log off"); }
+  void hideLoadingPanel() override { asked.emplace_back("loading panel hidden"); }
+  void showLogCanvas(bool on) override { asked.emplace_back(on ? "log on" : "log off"); }
 };
 
 // A store-like screen: the gold display and a video button, with a fake framework in place.

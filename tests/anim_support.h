@@ -60,12 +60,12 @@ inline std::shared_ptr<eng::Skeleton> testSkeleton() {
   const std::pair<const char*, int> joints[] = {{"Root", -1}, {"Spine", 0}, {"ArmL", 1},
                                                 {"HandL", 2}, {"ArmR", 1},  {"HandR", 4}};
   for (auto [name, parent] : joints) {
-    s->names.push_back(name);
+    s->names.emplace_back(name);
     s->parents.push_back(parent);
     eng::JointPose p;
     p.position = parent < 0 ? glm::vec3(0) : glm::vec3(0, 1, 0);
     s->bindPose.push_back(p);
-    s->inverseBind.push_back(glm::mat4(1));
+    s->inverseBind.emplace_back(1);
   }
   return s;
 }
@@ -80,7 +80,7 @@ class Recorder : public eng::Behaviour {
     expose("Delay", &Recorder::Delay);
     expose("Say", &Recorder::Say);
   }
-  void Hit() { calls.push_back("Hit"); }
+  void Hit() { calls.emplace_back("Hit"); }
   void Code(int v) { calls.push_back("Code " + std::to_string(v)); }
   void Delay(float v) { calls.push_back("Delay " + std::to_string(v)); }
   void Say(const std::string& v) { calls.push_back("Say " + v); }

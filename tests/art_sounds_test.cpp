@@ -35,7 +35,8 @@ Wav readWav(const fs::path& file) {
     std::memcpy(&v, b.data() + at, 2);
     return v;
   };
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4))
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+      std::memcmp(b.data() + 8, "WAVE", 4) != 0)
     return w.error = "not a RIFF/WAVE file", w;
   int bits = 0;
   for (size_t at = 12; at + 8 <= b.size();) {

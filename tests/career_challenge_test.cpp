@@ -45,7 +45,7 @@ struct SetUp {
   std::vector<TextWidget*> announced;
 };
 // `owned`: store fighters, all of them bought.
-SetUp setUp(World& w, bool hardCore, std::vector<fighter::CareerFighter*> owned = {}) {
+SetUp setUp(World& w, bool hardCore, const std::vector<fighter::CareerFighter*>& owned = {}) {
   for (auto* f : owned) w.store().setInt(f->Surname + "Store", 1);
   auto& store = w.create("Store").add<career::StorePlayers>();
   for (auto* f : owned) {

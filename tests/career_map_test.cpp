@@ -42,8 +42,8 @@ struct Map {
       pages.push_back(&w.create("Page"));
       pages.back()->setActive(b == 0);
       country->Panels[size_t(b)] = panels.back();
-      country->AllBlackImages.push_back(overlays.back());
-      swipe->AllStages.push_back(pages.back());
+      country->AllBlackImages.emplace_back(overlays.back());
+      swipe->AllStages.emplace_back(pages.back());
     }
     for (int g = 0; g < 5; ++g) {
       groups.push_back(&w.create(career::pageGroupName(g)));
@@ -253,7 +253,7 @@ TEST(CareerMap, NewspaperComesUpOnlyAtItsStage) {
     for (int i = 0; i < 2; ++i) {
       auto& page = w->create("Page", &root);
       page.setActive(false);
-      paper.BlackscrrenGO.push_back(&page.add<ImageWidget>());
+      paper.BlackscrrenGO.emplace_back(&page.add<ImageWidget>());
     }
     w->step();
     auto& page62 = paper.BlackscrrenGO[1]->object();

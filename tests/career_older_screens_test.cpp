@@ -29,8 +29,8 @@ void fill(fighter::TemplateTexts& t, std::vector<int> strengths = {}) {
     t.PlayerPrefabs.push_back(n);
     t.PlayerNames.push_back(n);
     t.PlayerShortName.push_back(n);
-    t.PlayerCountrys.push_back("CHILE");
-    t.PlayerAge.push_back("30");
+    t.PlayerCountrys.emplace_back("CHILE");
+    t.PlayerAge.emplace_back("30");
     int s = size_t(i) < strengths.size() ? strengths[size_t(i)] : 100 + 10 * i;
     t.TotalStrengthPlayer.push_back(std::to_string(s));
     for (auto* v : {&t.Player1Life, &t.Player2Life, &t.Player1Power, &t.Player2Power,
@@ -45,12 +45,12 @@ struct Selection {
   fighter::PlayerPrefabSelection* s;
   Object *lock1, *k30;
   explicit Selection(bool tournament, std::vector<int> strengths = {},
-                     std::function<void(World&)> keys = {}) {
+                     const std::function<void(World&)>& keys = {}) {
     if (keys) keys(*w);
     auto& o = w->create("Selection");
     s = &o.add<fighter::PlayerPrefabSelection>();
     s->TournamentSceneBool = tournament;
-    fill(*s, strengths);
+    fill(*s, std::move(strengths));
     s->Player1NameTxt = &w->create("Name1").add<TextWidget>();
     s->Player2NameTxt = &w->create("Name2").add<TextWidget>();
     lock1 = &w->create("Lock1");

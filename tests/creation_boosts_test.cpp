@@ -93,10 +93,10 @@ TEST(CreationBoosts, ShopWrapsAndBuysOnlyWithEnoughGold) {
   for (int i = 0; i < 12; ++i) {
     shop.Price.push_back(100 * (i + 1));
     shop.Get.push_back(i + 1);
-    shop.PlayerPrefString.push_back(i < 3   ? "Perks"
-                                    : i < 6 ? "BoostPool"
-                                    : i < 9 ? "Training"
-                                            : "PermanentBoostPool");
+    shop.PlayerPrefString.emplace_back(i < 3   ? "Perks"
+                                       : i < 6 ? "BoostPool"
+                                       : i < 9 ? "Training"
+                                               : "PermanentBoostPool");
   }
   auto& training = t.world->create("Training").add<eng::TextWidget>();
   shop.TrainingText = &training;

@@ -55,18 +55,18 @@ class Probe : public eng::Behaviour {
   }
   // The director's common reset puts time back to normal speed.
   void DisableAnimations() {
-    calls.push_back("DisableAnimations");
+    calls.emplace_back("DisableAnimations");
     world().setTimeScale(1);
   }
-  void DisableAI() { calls.push_back("DisableAI"); }
-  void DisableInputScript() { calls.push_back("DisableInputScript"); }
-  void DisableAnimationPlayer1() { calls.push_back("DisableAnimationPlayer1"); }
-  void DisableAnimationPlayer2() { calls.push_back("DisableAnimationPlayer2"); }
+  void DisableAI() { calls.emplace_back("DisableAI"); }
+  void DisableInputScript() { calls.emplace_back("DisableInputScript"); }
+  void DisableAnimationPlayer1() { calls.emplace_back("DisableAnimationPlayer1"); }
+  void DisableAnimationPlayer2() { calls.emplace_back("DisableAnimationPlayer2"); }
   void StartFight() {
-    calls.push_back("StartFight");
+    calls.emplace_back("StartFight");
     startFightAt.push_back(world().time().time);
   }
-  void CompleteCiritcalSoundFunc() { calls.push_back("CompleteCiritcalSoundFunc"); }
+  void CompleteCiritcalSoundFunc() { calls.emplace_back("CompleteCiritcalSoundFunc"); }
   void Win(int player1Lost) { wins.push_back(player1Lost); }
   void StartShake(float s) { shakes.push_back(s); }
   int count(const std::string& op) const {
@@ -154,10 +154,11 @@ class FightTest : public ::testing::Test {
 
   // Builds the fight; `configure` sets scene values before anything wakes.
   void build(std::function<void(Fight&)> configure = {}) {
-    eng::World::registerScene(scene_, {nullptr, [this, configure](eng::World& w) {
-                                         make(w);
-                                         if (configure) configure(f);
-                                       }});
+    eng::World::registerScene(scene_,
+                              {nullptr, [this, configure = std::move(configure)](eng::World& w) {
+                                 make(w);
+                                 if (configure) configure(f);
+                               }});
     world->loadScene(scene_);
     ASSERT_EQ(world->lastError(), "");
   }

@@ -54,7 +54,7 @@ TEST(FightRules, AWaitingSpecialDropsTheRegularCodesAtAMovesEnd) {
                {{30, 31}, {30, 31}, 0},
                {{13, 5, 40, 33}, {40, 33}, 2},
                {{}, {}, 0}};
-  for (auto c : cases) {
+  for (const auto& c : cases) {
     auto q = c.before;
     EXPECT_EQ(clearListOfRegular(q), c.removed);
     EXPECT_EQ(q, c.after);

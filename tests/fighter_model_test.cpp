@@ -112,7 +112,7 @@ TEST(FighterModel, EveryLookTexturePathLoads) {
   for (int i = 0; i <= 6; ++i) paths.push_back("Cuts/MidCut" + std::to_string(i));
   for (int i = 1; i <= 71; ++i) paths.push_back("Cloth/MT" + std::to_string(i));
   for (int i = 1; i <= 4; ++i) paths.push_back("Cloth/AWARDCLOTH" + std::to_string(i));
-  for (const char* p : {"Cloth/Cloth1", "Cloth/WHITE", "Cloth/XMASCloth2"}) paths.push_back(p);
+  for (const char* p : {"Cloth/Cloth1", "Cloth/WHITE", "Cloth/XMASCloth2"}) paths.emplace_back(p);
   for (const std::string& p : paths) EXPECT_TRUE(res->image(p)) << p;
   // "None" overlays must be see-through, or they would paint over the skin.
   for (const char* p : {"Tattoos/Tattoo0", "Cuts/MidCut0"}) {

@@ -52,7 +52,7 @@ void buildLeague(World& w) {
   auto& playOffs = logic.add<career::PlayOffs>();
   playOffs.setEnabled(false);
   for (int i : roster->league)
-    league.LeaguePlayers.push_back(&fighter::placeFighter(w, roster->at(i)));
+    league.LeaguePlayers.emplace_back(&fighter::placeFighter(w, roster->at(i)));
   auto& you = w.create("YourFighter").add<fighter::CareerFighter>();
   league.YourFighter = chooser.YourFighter = &you;
   chooser.league = &league;
@@ -92,7 +92,7 @@ void buildTournament(World& w) {
     tier.Tier = t;
     tier.setEnabled(false);
     for (int i : roster->tournament[size_t(t)])
-      tier.EasyEnemys.push_back(&fighter::placeFighter(w, roster->at(i)));
+      tier.EasyEnemys.emplace_back(&fighter::placeFighter(w, roster->at(i)));
     choose.tiers[size_t(t)] = &tier;
     if (t == 1) {
       seen.tournament = &tier;

@@ -88,6 +88,7 @@ struct Attack {
 // Every attack of the move table; its request operation also names its state and its clip.
 std::vector<Attack> tableAttacks() {
   std::vector<Attack> out;
+  out.reserve(fight::kPunches.size() + fight::kHeavyMoves.size());
   for (const fight::PunchRow& p : fight::kPunches) out.push_back({p.request, fight::code(p.move)});
   for (const fight::HeavyRow& h : fight::kHeavyMoves)
     out.push_back({h.request, fight::code(h.move)});

@@ -124,7 +124,8 @@ TEST(ProgressService, WritesEachGoodPairAndSkipsAndLogsTheRest) {
     for (const auto& [key, value] : c.after) {
       SCOPED_TRACE(key);
       auto all = s.all();
-      auto it = std::find_if(all.begin(), all.end(), [&](auto& kv) { return kv.first == key; });
+      auto it = std::find_if(all.begin(), all.end(),
+                             [&, &key = key](auto& kv) { return kv.first == key; });
       ASSERT_NE(it, all.end());
       EXPECT_EQ(it->second, value);
     }

@@ -46,6 +46,7 @@ TEST(RenderBatch, CopiesLookAsIfDrawnOneByOneFrameAfterFrame) {
   auto floor = eng::groundSquare(4);
   MaterialDesc red = colored({0.9f, 0.15f, 0.1f, 1});
   MaterialDesc blue = colored({0.2f, 0.3f, 0.95f, 1}, "unlit");
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second material, equal by value
   MaterialDesc alsoRed = red;  // equal by value: shares red's batch
   auto f = frame();
   f.cameras.push_back(camera({0, 1.5f, -5}, {0, 0.5f, 0}));

@@ -130,7 +130,7 @@ TEST_F(RenderComponents, ASkinnedRendererTakesItsJointsFromTheAnimator) {
   // Two joints a unit apart; the mesh hangs in the rest pose where the animator's object is.
   auto sk = std::make_shared<eng::Skeleton>();
   for (int j = 0; j < 2; ++j) {
-    sk->names.push_back(j ? "Arm" : "Root");
+    sk->names.emplace_back(j ? "Arm" : "Root");
     sk->parents.push_back(j - 1);
     sk->bindPose.emplace_back().position = {0, float(j), 0};
     sk->inverseBind.push_back(glm::translate(glm::mat4(1), glm::vec3(0, -j, 0)));

@@ -53,8 +53,8 @@ TEST(RenderDeform, ASkinBendsTheMeshAtAJoint) {
     for (size_t i = 0; i < b->positions.size(); ++i) {
       mesh->positions.push_back(b->positions[i] + glm::vec3(0, 0.5f + part, 0));
       mesh->normals.push_back(b->normals[i]);
-      mesh->joints.push_back(glm::u16vec4(uint16_t(part), 0, 0, 0));
-      mesh->weights.push_back({1, 0, 0, 0});
+      mesh->joints.emplace_back(uint16_t(part), 0, 0, 0);
+      mesh->weights.emplace_back(1, 0, 0, 0);
     }
     for (uint32_t i : b->indices) mesh->indices.push_back(base + i);
   }

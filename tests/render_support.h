@@ -64,7 +64,7 @@ inline std::shared_ptr<eng::MeshData> sphere(float radius, int rings = 24, int s
                   std::sin(theta) * std::cos(phi));
       m->positions.push_back(n * radius);
       m->normals.push_back(n);
-      m->uvs.push_back({u, v});
+      m->uvs.emplace_back(u, v);
     }
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {

@@ -24,6 +24,7 @@ constexpr int kKeysPerFrame = 40;
 
 std::vector<std::string> frameKeys() {
   std::vector<std::string> names;
+  names.reserve(kKeysPerFrame);
   for (int i = 0; i < kKeysPerFrame; ++i) names.push_back("k" + std::to_string(i));
   return names;
 }

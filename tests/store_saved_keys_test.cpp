@@ -71,7 +71,7 @@ TEST(StoreSavedKeys, EveryKindOfValueComesBackAfterReopen) {
     auto keys = SavedKeys::open(dir.path);
     EXPECT_EQ(keys->notice(), "");
     for (auto& [k, v] : values)
-      std::visit([&](auto& x) { keys->set(BuiltKey<std::decay_t<decltype(x)>>{k}, x); }, v);
+      std::visit([&, &k = k](auto& x) { keys->set(BuiltKey<std::decay_t<decltype(x)>>{k}, x); }, v);
     keys->setFloat("NotANumber", std::nanf(""));
     keys->commit();
     // Written after the last commit: closing the save commits it.
@@ -83,7 +83,7 @@ TEST(StoreSavedKeys, EveryKindOfValueComesBackAfterReopen) {
     SCOPED_TRACE(k);
     ASSERT_TRUE(keys->hasKey(k));
     auto all = keys->all();
-    auto it = std::find_if(all.begin(), all.end(), [&](auto& p) { return p.first == k; });
+    auto it = std::find_if(all.begin(), all.end(), [&, &k = k](auto& p) { return p.first == k; });
     ASSERT_NE(it, all.end());
     EXPECT_EQ(it->second, v);
   }

@@ -42,12 +42,12 @@ struct Shop {
   Object* fightersSoldOut = nullptr;
   Object* clothesSoldOut = nullptr;
 
-  explicit Shop(std::vector<fighter::FighterRecord> fighters = {record("Alpha", 300, 100),
-                                                                record("Bravo", 500, 100.2f),
-                                                                record("Charlie", 800, 90)}) {
+  explicit Shop(const std::vector<fighter::FighterRecord>& fighters = {
+                    record("Alpha", 300, 100), record("Bravo", 500, 100.2f),
+                    record("Charlie", 800, 90)}) {
     auto& s = logic.add<StoreScript>();
     store = &s;
-    for (auto& r : fighters) s.AllFighters.push_back(&fighter::placeFighter(*world, r, &logic));
+    for (auto& r : fighters) s.AllFighters.emplace_back(&fighter::placeFighter(*world, r, &logic));
     auto text = [&](const char* name) {
       auto& t = world->create(name).add<TextWidget>();
       return &t;
@@ -144,8 +144,8 @@ TEST(StoreFighters, BuyingWritesTheOwnershipKeyAndTheOwnedListFollows) {
   // Every screen that offers owned fighters reads them in roster order.
   auto& players = shop.world->create("Players").add<career::StorePlayers>();
   for (const char* name : {"Alpha", "Bravo", "Charlie"}) {
-    players.StoreCharacters.push_back(name);
-    players.AllStoreCharacters.push_back(shop.world->find(name)->get<fighter::CareerFighter>());
+    players.StoreCharacters.emplace_back(name);
+    players.AllStoreCharacters.emplace_back(shop.world->find(name)->get<fighter::CareerFighter>());
   }
   players.CalcAgain();
   ASSERT_EQ(players.AvaibleCharacters.size(), 2u);

@@ -12,9 +12,9 @@
 #include "raw_server.h"
 #include "store_temp_folder.h"
 
-using namespace Translator::Runtime;
-// The class shares its name with the outer namespace.
+// The class shares its name with the outer namespace: named before the namespace is opened up.
 using MachineTranslator = Translator::Runtime::Translator;
+using namespace Translator::Runtime;
 
 namespace {
 

@@ -345,7 +345,7 @@ void emit(const Part& p, const Layout& lay, OutMesh& out) {
         out.positions.push_back(p.pos[v[k]]);
         out.normals.push_back(p.nrm[v[k]]);
         out.uvs.push_back(uv[k]);
-        out.colors.push_back(vec4(1, 1, 1, p.ao[v[k]]));
+        out.colors.emplace_back(1, 1, 1, p.ao[v[k]]);
         out.joints.push_back(p.joints[v[k]]);
         out.weights.push_back(p.weights[v[k]]);
         for (int s = 0; s < kShapes; ++s) {
@@ -546,7 +546,7 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
       eyesP.pos.push_back(p);
       eyesP.nrm.push_back(glm::normalize(p - jointPos(e)));
       eyesP.joints.push_back({uint16_t(joint(e)), 0, 0, 0});
-      eyesP.weights.push_back(vec4(1, 0, 0, 0));
+      eyesP.weights.emplace_back(1, 0, 0, 0);
     }
     for (uint32_t i : ball.indices) eyesP.idx.push_back(i + off);
   }
@@ -683,7 +683,7 @@ OutMesh buildBody(const BodyBuild& bb, int threads, BakeStats* stats) {
     emit(eyesP, l, out);
   }
   computeTangents(out);
-  if (stats) stats->triangles.push_back({out.name, out.triangles()});
+  if (stats) stats->triangles.emplace_back(out.name, out.triangles());
   return out;
 }
 
@@ -722,7 +722,7 @@ OutMesh buildStyle(int style, int threads, BakeStats* stats) {
   emit(p, l, out);
   out.shapes.clear();  // hair carries no blend shapes
   computeTangents(out);
-  if (stats) stats->triangles.push_back({out.name, out.triangles()});
+  if (stats) stats->triangles.emplace_back(out.name, out.triangles());
   return out;
 }
 

@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
   auto body = [&](std::vector<float> w = {}, Dress d = Dress{}, const char* mesh = "Body") {
     return Actor{mesh, std::move(w), std::move(d)};
   };
-  auto part = [&](const std::string& mesh, Dress d = Dress{}) { return Actor{mesh, {}, d}; };
+  auto part = [&](const std::string& mesh, Dress d = Dress{}) {
+    return Actor{mesh, {}, std::move(d)};
+  };
 
   // 1. Blend shapes on the whole body: front, and three-quarter with hair.
   {

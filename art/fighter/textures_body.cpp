@@ -720,19 +720,19 @@ bool bakeBodyTextures(const OutMesh& body, const std::filesystem::path& out, int
   std::vector<std::function<void()>> jobs;
   int e = 0;
   for (int i = 1; i <= 7; ++i, ++e)
-    jobs.push_back([&, i, e] {
+    jobs.emplace_back([&, i, e] {
       bakeSkin(map, i - 1, out / "Skins" / ("Skin" + std::to_string(i) + ".png"), &errors[e]);
     });
   for (int i = 1; i <= 4; ++i, ++e)
-    jobs.push_back([&, i, e] {
+    jobs.emplace_back([&, i, e] {
       bakeNormal(map, i, out / "Normals" / ("BodyNormal" + std::to_string(i) + ".png"), &errors[e]);
     });
   for (int i = 0; i <= 7; ++i, ++e)
-    jobs.push_back([&, i, e] {
+    jobs.emplace_back([&, i, e] {
       bakeTattoo(i, out / "Tattoos" / ("Tattoo" + std::to_string(i) + ".png"), &errors[e]);
     });
   for (int i = 0; i <= 6; ++i, ++e)
-    jobs.push_back([&, i, e] {
+    jobs.emplace_back([&, i, e] {
       bakeCut(i, out / "Cuts" / ("MidCut" + std::to_string(i) + ".png"), &errors[e]);
     });
   runAll(jobs, threads);

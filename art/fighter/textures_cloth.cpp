@@ -475,6 +475,7 @@ bool bakeIndependentTextures(const std::filesystem::path& out, std::string* erro
     }
   };
   std::vector<std::thread> pool;
+  pool.reserve(3);
   for (int t = 0; t < 3; ++t) pool.emplace_back(work);
   for (auto& t : pool) t.join();
   for (const std::string& s : errors)

@@ -108,7 +108,7 @@ ClipSpec punch(const PunchRow& r) {
       hit.chest.x += r.kind == Kind::Hook ? -22 : 18;
     } else {
       hit.hipsRot.x -= r.kind == Kind::Hook ? 34 : 28;
-      hit.chest.x -= r.kind == Kind::Hook ? 26 : 26;
+      hit.chest.x -= 26;
     }
     if (r.kind == Kind::Hook) hit.chest.z += 6 * sx;
     if (r.kind == Kind::Uppercut) hit.chest.z += 4 * sx, hit.chest.y -= 4;

@@ -157,14 +157,14 @@ std::vector<std::string> checkClip(const ClipSpec& c) {
       char line[160];
       std::snprintf(line, sizeof line, "%s: %s overstretched at %.2f s by %.3f m", c.name.c_str(),
                     legs[side][2], worstAt[side], worst[side]);
-      problems.push_back(line);
+      problems.emplace_back(line);
     }
   for (int side = 0; side < 2; ++side)
     if (armWorst[side] > 0.01f) {
       char line[160];
       std::snprintf(line, sizeof line, "%s: %s arm short of its fist target at %.2f s by %.3f m",
                     c.name.c_str(), side ? "right" : "left", armAt[side], armWorst[side]);
-      problems.push_back(line);
+      problems.emplace_back(line);
     }
   return problems;
 }

@@ -81,10 +81,11 @@ ClipSpec bagKick(const char* name, float height, const char* bagEvent) {
 std::vector<std::pair<std::string, std::string>> propertyClips() {
   using nlohmann::json;
   std::vector<std::pair<std::string, std::string>> out;
-  auto emit = [&](const std::string& name, float length, bool loop, json props, json events) {
+  auto emit = [&](const std::string& name, float length, bool loop, const json& props,
+                  const json& events) {
     json j = {{"name", name}, {"length", length}, {"loop", loop}, {"properties", props}};
     if (!events.empty()) j["events"] = events;
-    out.push_back({name, j.dump()});
+    out.emplace_back(name, j.dump());
   };
   // The bag hangs from its object's origin; a blow swings it away and it swings back, damped.
   auto swing = [](float ax, float az, float len) {

@@ -79,7 +79,7 @@ std::vector<std::pair<int, int>> parseLead(const std::string& text) {
     int steps = std::stoi(tok.substr(slash + 1));
     std::string p = tok.substr(0, slash);
     if (p == "r") {
-      notes.push_back({-1, steps});
+      notes.emplace_back(-1, steps);
       continue;
     }
     int n = names[std::tolower(p[0]) - 'a'];
@@ -87,7 +87,7 @@ std::vector<std::pair<int, int>> parseLead(const std::string& text) {
     if (i < p.size() && p[i] == '#') ++n, ++i;
     if (i < p.size() && p[i] == 'b') --n, ++i;
     int octave = std::stoi(p.substr(i));
-    notes.push_back({12 * (octave + 1) + n, steps});
+    notes.emplace_back(12 * (octave + 1) + n, steps);
   }
   return notes;
 }

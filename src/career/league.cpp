@@ -252,7 +252,7 @@ void LeagueScript::fillTable(bool markUser) {
   if (!markUser) {
     RealPositionOfPlayerGO.clear();
     for (int r = 0; r < league::kTopPlaces; ++r)
-      RealPositionOfPlayerGO.push_back(list[size_t(order[size_t(r)])]);
+      RealPositionOfPlayerGO.emplace_back(list[size_t(order[size_t(r)])]);
     int place = league::placeOf(order, league::kUserPosition);
     YourLeaguePlace = place <= league::kTopPlaces ? place : 0;
   }

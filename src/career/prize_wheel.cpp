@@ -110,11 +110,11 @@ struct SegmentRule {
 // A segment stops the wheel only for its own prize and only once the wheel has slowed down.
 // The decay leaves the speed at or just under the slow speed, so both count as slowed: a
 // speed left exactly at it would otherwise never stop the wheel nor pay.
-#define SEGMENT_EVENT(event, flagName, handlerName)            \
-  void SpinningGamble::event() {                               \
-    if (!flagName || speed > kSlowSpeed || speed <= 0) return; \
-    speed = 0;                                                 \
-    if (GambleGO) GambleGO->sendMessage(handlerName);          \
+#define SEGMENT_EVENT(event, flagName, handlerName)              \
+  void SpinningGamble::event() {                                 \
+    if (!(flagName) || speed > kSlowSpeed || speed <= 0) return; \
+    speed = 0;                                                   \
+    if (GambleGO) GambleGO->sendMessage(handlerName);            \
   }
 SEGMENT_EVENT(Cloth, WinClothBool, "WonCloth")
 SEGMENT_EVENT(Figher, WinFighterBool, "WonFighter")

@@ -34,7 +34,7 @@ void StorePlayers::fillFromRoster(eng::World& world) {
   for (int position : roster->store) {
     const fighter::FighterRecord& r = roster->at(position);
     StoreCharacters.push_back(r.Surname);
-    AllStoreCharacters.push_back(&fighter::placeFighter(world, r, &holder));
+    AllStoreCharacters.emplace_back(&fighter::placeFighter(world, r, &holder));
     CompleteRealNames.push_back(r.Name + " " + r.Surname);
   }
 }

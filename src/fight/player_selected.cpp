@@ -264,7 +264,7 @@ void PlayerSelected::Dress(const eng::ObjectRef& fighter, const std::string& pre
   ColorSwitchFunc();
   const int hair = created ? fighter::createdLook(store, keys::HairStyle) : store.get(slot.Hair());
   model->showHair(0);
-  if (hair != 0 && hair > 0 && static_cast<std::size_t>(hair) < model->hair.size()) {
+  if (hair > 0 && static_cast<std::size_t>(hair) < model->hair.size()) {
     if (!player1) eng::log::info("{}", hair);
     model->hair[static_cast<std::size_t>(hair)].setActive(true);
     colourOf(model->hair[static_cast<std::size_t>(hair)]);

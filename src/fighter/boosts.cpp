@@ -253,23 +253,23 @@ void BlizzardScript::showFrame(eng::Object& on, const std::shared_ptr<const eng:
 eng::Sequence BlizzardScript::Lightning() {
   constexpr float kFrame = 0.05f;
   PlayLightingBoltSound();
-  co_await eng::Seconds(kFrame);
+  co_await eng::Seconds{kFrame};
   // Frame 6 is left out of the run.
   for (size_t f : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10}) {
     if (f < BlizzardTexture.size()) showFrame(object(), BlizzardTexture[f]);
-    co_await eng::Seconds(kFrame);
+    co_await eng::Seconds{kFrame};
   }
   if (BigEffectBool)
     for (size_t f = 11; f <= 23; ++f) {
       if (f < BlizzardTexture.size()) showFrame(object(), BlizzardTexture[f]);
-      co_await eng::Seconds(kFrame);
+      co_await eng::Seconds{kFrame};
     }
   if (BoltGO) {
     BoltGO.setActive(true);
     auto bolt = BoltTexture.empty() ? nullptr : BoltTexture[0];
     for (int i = 0; i < 3; ++i) {
       showFrame(*BoltGO.get(), bolt);
-      co_await eng::Seconds(kFrame);
+      co_await eng::Seconds{kFrame};
     }
     if (BoltGO) showFrame(*BoltGO.get(), bolt);
     BoltGO.setActive(true);

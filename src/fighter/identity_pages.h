@@ -35,7 +35,7 @@ class PlayerInfoScript : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(PlayerInfoScript)
   PlayerInfoScript();
-  eng::Ref<eng::InputField> _PlayerName, _PlayerSurName, _CountryName, _PlayerAge;
+  eng::Ref<eng::InputField> PlayerNameField, PlayerSurNameField, CountryNameField, PlayerAgeField;
   std::string PlayerName, PlayerSurName, CountryName, PlayerAge;  // the accepted texts
   int SwapCountryInt = 0;
   eng::Ref<eng::ImageWidget> CountryFlagImg;

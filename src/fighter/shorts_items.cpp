@@ -9,7 +9,7 @@ const std::vector<std::string>& shortsItems() {
     std::vector<std::string> v;
     for (int n = 63; n <= 71; ++n) v.push_back("MT" + std::to_string(n));
     for (int n = 1; n <= 4; ++n) v.push_back("AWARDCLOTH" + std::to_string(n));
-    v.push_back("XMASCloth2");
+    v.emplace_back("XMASCloth2");
     for (int n = 1; n <= 62; ++n) v.push_back("MT" + std::to_string(n));
     return v;
   }();

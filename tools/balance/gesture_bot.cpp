@@ -97,7 +97,7 @@ class RepeatBot {
 const std::vector<std::string>& gestureNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> v;
-    for (const Gesture& g : kGestures) v.push_back(g.name);
+    for (const Gesture& g : kGestures) v.emplace_back(g.name);
     return v;
   }();
   return names;

@@ -218,6 +218,7 @@ int runFight(const FightOptions& o) {
               fixed(mean(draw), 2).c_str(), fixed(mean(read), 2).c_str());
 
   std::vector<double> sceneWall;
+  sceneWall.reserve(scene.size());
   for (auto* r : scene) sceneWall.push_back(r->t.total);
   const double median = perf::summarize(sceneWall).median;
   std::printf(

@@ -175,7 +175,8 @@ Clip parseClip(std::string_view text, const std::string& file) {
       JointTrack t;
       t.joint = joint;
       for (auto& [channel, keys] : tj.items()) {
-        std::string cf = f + "." + channel;
+        std::string cf = f;
+        cf.append(".").append(channel);
         if (channel == "position")
           readVec3(keys, c.length, file, cf, t.position);
         else if (channel == "rotation")

@@ -30,7 +30,8 @@ std::optional<float> oggSeconds(const std::filesystem::path& file, std::string& 
   std::ifstream in(file, std::ios::binary);
   std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   size_t id = data.compare(0, 4, "OggS") == 0 ? data.find("\x01vorbis") : std::string::npos;
-  if (id == std::string::npos || id > 512 || id + 16 > data.size()) {
+  // npos, no header at all, is past 512 too.
+  if (id > 512 || id + 16 > data.size()) {
     why = "not an Ogg Vorbis file";
     return std::nullopt;
   }

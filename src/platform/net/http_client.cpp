@@ -199,8 +199,11 @@ class HttpWorkers {
     std::string body;
     curl_slist* headers = nullptr;
     // curl leaves out a header given as "Name:"; "Name;" is how an empty one is sent.
-    for (const auto& [k, v] : r.headers)
-      headers = curl_slist_append(headers, (v.empty() ? k + ";" : k + ": " + v).c_str());
+    for (const auto& [k, v] : r.headers) {
+      std::string line = k;
+      line.append(v.empty() ? ";" : ": ").append(v);
+      headers = curl_slist_append(headers, line.c_str());
+    }
     if (r.method == "POST") {
       std::string type;
       if (!r.form.empty() || r.body.empty()) {

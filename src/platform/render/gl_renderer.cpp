@@ -330,7 +330,7 @@ class GlRenderer final : public Renderer {
       if (!item.mesh) continue;
       if (const MaterialDesc* m = materialFor(item, std::max(item.submesh, 0));
           CopyBatcher::batchable(item, m)) {
-        copies_.push_back({&item, m});
+        copies_.emplace_back(&item, m);
         continue;
       }
       const GpuMesh* mesh = meshes_->get(*item.mesh, frame_);

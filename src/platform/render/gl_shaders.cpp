@@ -37,7 +37,7 @@ std::string infoLog(GLuint object, bool program) {
   std::string text(size_t(std::max(length, 1)), '\0');
   program ? glGetProgramInfoLog(object, length, nullptr, text.data())
           : glGetShaderInfoLog(object, length, nullptr, text.data());
-  return text.c_str();
+  return text.c_str();  // NOLINT(readability-redundant-string-cstr): ends at the log's NUL
 }
 
 GLuint compile(GLenum stage, const std::string& source, const std::string& name,
@@ -90,7 +90,7 @@ Program* ShaderLibrary::get(const std::string& vertexFile, const std::string& fr
   auto& slot = programs_[key];  // a failed build stays null, so it is reported once
 
   std::string head = "#version 300 es\n" + defines;
-  std::string where = " [" + defines.substr(0, defines.size() ? defines.size() - 1 : 0) + "]";
+  std::string where = " [" + defines.substr(0, defines.empty() ? 0 : defines.size() - 1) + "]";
   GLuint vs = compile(GL_VERTEX_SHADER, head + "#line 1\n" + sources_[vertexFile],
                       vertexFile + where, error_);
   GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, head + "#line 1\n" + sources_[fragmentFile],

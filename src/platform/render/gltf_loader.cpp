@@ -333,7 +333,7 @@ std::shared_ptr<MeshData> convertMesh(const tinygltf::Model& g, const tinygltf::
       if (anyTangents) {
         // Mirroring flips the frame's handedness along with z.
         glm::vec4 t = tan.empty() ? glm::vec4(1, 0, 0, 1) : glm::make_vec4(&tan[i * 4]);
-        m->tangents.push_back(glm::vec4(t.x, t.y, -t.z, -t.w));
+        m->tangents.emplace_back(t.x, t.y, -t.z, -t.w);
       }
       if (anyColors) m->colors.push_back(col.empty() ? glm::vec4(1) : glm::make_vec4(&col[i * 4]));
       if (anyJoints) {

@@ -54,21 +54,25 @@ class Behaviour : public Component {
 
   // Declares an operation for buttons, events and messages.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the table
   void expose(std::string name, void (T::*fn)()) {
     ops_.add(std::move(name), ArgKind::None,
              [this, fn](const Arg&) { (static_cast<T*>(this)->*fn)(); });
   }
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the table
   void expose(std::string name, void (T::*fn)(int)) {
     ops_.add(std::move(name), ArgKind::Int,
              [this, fn](const Arg& a) { (static_cast<T*>(this)->*fn)(std::get<int>(a)); });
   }
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the table
   void expose(std::string name, void (T::*fn)(float)) {
     ops_.add(std::move(name), ArgKind::Float,
              [this, fn](const Arg& a) { (static_cast<T*>(this)->*fn)(std::get<float>(a)); });
   }
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the table
   void expose(std::string name, void (T::*fn)(const std::string&)) {
     ops_.add(std::move(name), ArgKind::Text,
              [this, fn](const Arg& a) { (static_cast<T*>(this)->*fn)(std::get<std::string>(a)); });

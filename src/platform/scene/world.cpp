@@ -132,7 +132,7 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(const std::string& name) {
   return load;
 }
 
-void World::setWakeOrder(std::vector<Object*> first) {
+void World::setWakeOrder(const std::vector<Object*>& first) {
   wakeOrder_.clear();
   for (Object* o : first)
     if (o) wakeOrder_.push_back(o->id());

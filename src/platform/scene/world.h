@@ -84,7 +84,7 @@ class World {
   // that a seeded run switches scenes on the same frame every time (the driver and tests).
   void setBackgroundLoads(bool on) { backgroundLoads_ = on; }
   // During a scene's build: wakes the scene's objects in this order (the rest follow).
-  void setWakeOrder(std::vector<Object*> first);
+  void setWakeOrder(const std::vector<Object*>& first);
 
   // ---- objects
   Object& create(std::string name, Object* parent = nullptr);

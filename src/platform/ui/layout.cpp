@@ -120,13 +120,14 @@ void RectTransform::stretch(glm::vec4 m) {
 std::vector<Object*> rootCanvases(World& world) {
   std::vector<std::pair<Object*, Canvas*>> found;
   for (auto* o : world.system<UiSystem>().registry().canvases)
-    if (!o->destroyed() && !hasCanvasAbove(*o)) found.push_back({o, o->get<Canvas>()});
+    if (!o->destroyed() && !hasCanvasAbove(*o)) found.emplace_back(o, o->get<Canvas>());
   std::sort(found.begin(), found.end(), [](auto& a, auto& b) {
     if (a.second->sortOrder != b.second->sortOrder)
       return a.second->sortOrder < b.second->sortOrder;
     return a.first->id() < b.first->id();
   });
   std::vector<Object*> out;
+  out.reserve(found.size());
   for (auto& f : found) out.push_back(f.first);
   return out;
 }

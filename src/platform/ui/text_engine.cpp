@@ -219,8 +219,7 @@ struct TextEngine::Impl {
     std::vector<float> adv(cps.size());
     for (size_t i = 0; i < cps.size(); ++i) {
       uint32_t c = cps[i].value;
-      adv[i] =
-          (c == '\n' || c < 0x20) && c != '\t' ? 0 : advance(mapped[i].font, mapped[i].glyph, px);
+      adv[i] = c < 0x20 && c != '\t' ? 0 : advance(mapped[i].font, mapped[i].glyph, px);
     }
     // Lines as ranges of code points.
     std::vector<std::pair<size_t, size_t>> ranges;
@@ -243,7 +242,7 @@ struct TextEngine::Impl {
         if (rq.wrap && i > lineStart && !isSpace(cps[i].value) && x + adv[i] > maxW) {
           size_t cut = lastBreak > lineStart ? lastBreak : (breakWords ? i : 0);
           if (cut) {
-            ranges.push_back({lineStart, cut});
+            ranges.emplace_back(lineStart, cut);
             lineStart = cut;
             lastBreak = 0;
             x = 0;
@@ -252,7 +251,7 @@ struct TextEngine::Impl {
         }
         x += adv[i];
       }
-      ranges.push_back({lineStart, end});
+      ranges.emplace_back(lineStart, end);
       if (end >= cps.size()) break;
       start = end + 1;
     }

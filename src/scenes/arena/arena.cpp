@@ -190,9 +190,9 @@ void buildCoach(eng::World& w, eng::Object& root) {
 std::vector<std::string> arenaModels(int arena) {
   const ArenaSpec& s = specOf(arena);
   std::vector<std::string> out = {s.hall};
-  if (std::string(s.ring) != s.hall) out.push_back(s.ring);
-  if (arena != kGym) out.push_back("Models/CrowdFigure");
-  out.push_back("Models/Fighter");
+  if (std::string(s.ring) != s.hall) out.emplace_back(s.ring);
+  if (arena != kGym) out.emplace_back("Models/CrowdFigure");
+  out.emplace_back("Models/Fighter");
   return out;
 }
 

@@ -151,7 +151,7 @@ void buildRoad(eng::Object& root, career::CareerCountryScript& country, int stag
         .rect()
         .stretch();
     cover.object().setActive(b != 0);
-    country.AllBlackImages.push_back(&cover.object());
+    country.AllBlackImages.emplace_back(&cover.object());
   }
 }
 
@@ -241,7 +241,7 @@ void buildPages(eng::Object& root, const fighter::Roster& roster, career::Career
       buildRow(page, roster.at(roster.career[size_t(s)]), s, stage, i, holder, parts);
     }
     page.setActive(b == shownFirst);
-    swipe.AllStages.push_back(&page);
+    swipe.AllStages.emplace_back(&page);
   }
   auto arrow = [&](const char* name, float ax, const char* glyph, const char* op) {
     auto& a = kit::iconButton(area, name, at(ax, 1, 0, 0, 76, 66, ax, 1), glyph, "");

@@ -247,11 +247,11 @@ eng::Object& buildShop(eng::Object& root, eng::Object& logic) {
       {kArrowUp, {"Permanent boosts", "shop.permanent"}, 8000, 10, "PermanentBoostPool"},
   };
   for (const Item& i : items) {
-    shop.PerksBoost.push_back(i.glyph);
+    shop.PerksBoost.emplace_back(i.glyph);
     shop.Names.push_back(fighter::localized(i.words.key, i.words.english));
     shop.Price.push_back(i.price);
     shop.Get.push_back(i.amount);
-    shop.PlayerPrefString.push_back(i.key);
+    shop.PlayerPrefString.emplace_back(i.key);
   }
   shade.setActive(false);
   return shade;

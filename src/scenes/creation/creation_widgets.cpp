@@ -41,8 +41,8 @@ std::shared_ptr<eng::Model> quadModel(const std::string& name, glm::vec3 a, glm:
   return model;
 }
 
-eng::MeshRenderer& quad(eng::World& w, const std::string& name, std::shared_ptr<eng::Model> model,
-                        eng::MaterialDesc material) {
+eng::MeshRenderer& quad(eng::World& w, const std::string& name,
+                        const std::shared_ptr<eng::Model>& model, eng::MaterialDesc material) {
   auto& o = w.create(name);
   auto& r = o.add<eng::MeshRenderer>();
   r.model = model;

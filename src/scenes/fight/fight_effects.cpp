@@ -107,7 +107,7 @@ std::shared_ptr<eng::Model> cardModel() {
       glm::vec3 p = corners[i];
       p.z = 0.005f * n;
       mesh->positions.push_back(p);
-      mesh->normals.push_back({0, 0, n});
+      mesh->normals.emplace_back(0, 0, n);
       glm::vec2 uv = uvs[i];
       if (side == 0) uv.x = 1 - uv.x;
       mesh->uvs.push_back(uv);

@@ -553,8 +553,8 @@ void buildFight(eng::World& w) {
   points.GameLogicGO = &logic;
   points.Player1Name = d.boardName1;
   points.Player2Name = d.boardName2;
-  for (auto* t : d.scoresP1) points.RoundsTextPlayer1.push_back(t);
-  for (auto* t : d.scoresP2) points.RoundsTextPlayer2.push_back(t);
+  for (auto* t : d.scoresP1) points.RoundsTextPlayer1.emplace_back(t);
+  for (auto* t : d.scoresP2) points.RoundsTextPlayer2.emplace_back(t);
 
   auto& winScript = logic.add<fight::WinScript>();
   winScript.HidePlayerBorder = d.top;

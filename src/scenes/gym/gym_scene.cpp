@@ -66,7 +66,7 @@ std::vector<std::shared_ptr<const eng::Image>> lightningFrames() {
         p += glm::vec2(random.range(-14.0f, 14.0f), -random.range(14.0f, 26.0f));
         p.x = std::clamp(p.x, 12.0f, kW - 12.0f);
       }
-      bolt.push_back({p.x, 0});
+      bolt.emplace_back(p.x, 0);
     }
     auto img = std::make_shared<eng::Image>();
     img->width = kW;

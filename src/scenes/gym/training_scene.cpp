@@ -168,7 +168,7 @@ std::shared_ptr<eng::Model> bagModel() {
       const glm::vec3 n{std::sin(a), 0, std::cos(a)};
       mesh->positions.push_back(n * r + glm::vec3(0, ring ? bottom : top, 0));
       mesh->normals.push_back(n);
-      mesh->uvs.push_back({float(i) / sides, float(ring)});
+      mesh->uvs.emplace_back(float(i) / sides, float(ring));
     }
   for (int i = 0; i < sides; ++i) {
     const uint32_t a = uint32_t(i), b = a + 1, c = a + sides + 1, d = c + 1;
@@ -178,9 +178,9 @@ std::shared_ptr<eng::Model> bagModel() {
   for (int cap = 0; cap < 2; ++cap) {
     const float y = cap ? bottom : top;
     const uint32_t centre = uint32_t(mesh->positions.size());
-    mesh->positions.push_back({0, y, 0});
-    mesh->normals.push_back({0, cap ? -1.0f : 1.0f, 0});
-    mesh->uvs.push_back({0.5f, 0.5f});
+    mesh->positions.emplace_back(0, y, 0);
+    mesh->normals.emplace_back(0, cap ? -1.0f : 1.0f, 0);
+    mesh->uvs.emplace_back(0.5f, 0.5f);
     for (int i = 0; i < sides; ++i) {
       const uint32_t a = uint32_t(i + cap * (sides + 1)), b = a + 1;
       if (cap)

@@ -118,7 +118,7 @@ RewardReel& rewardReel(eng::World& w) {
     auto& t = text(screen, "Caption" + std::to_string(k), at(0.5f, 0, 0, 58, 1000, 64, 0.5f, 0),
                    lines[k], 46, theme::kText, "display");
     t.outline = {0, 0, 0, 0.85f};
-    reel.captions.push_back(&t);
+    reel.captions.emplace_back(&t);
   }
 
   // The countdown and the close button, top right; the progress along the bottom.

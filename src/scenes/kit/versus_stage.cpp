@@ -53,7 +53,7 @@ VersusCards versusCards(eng::Object& root, fighter::CareerSelection& vs) {
 }
 
 void fightAndBack(eng::World& w, eng::Object& root, eng::Object& logic,
-                  career::LoaderBase& fightLoader, Call prepare) {
+                  career::LoaderBase& fightLoader, const Call& prepare) {
   auto& back = logic.add<career::BackMenuScene>();
   useLoadingScreen(loadingScreen(w), {&fightLoader, &back});
   auto& fight = button(root, "FightButton", at(0.5f, 0, 0, theme::kMargin, 340, 84, 0.5f, 0),

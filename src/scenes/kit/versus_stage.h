@@ -46,6 +46,6 @@ struct Call {
   std::string operation;
 };
 void fightAndBack(eng::World& w, eng::Object& root, eng::Object& logic,
-                  career::LoaderBase& fightLoader, Call prepare = {});
+                  career::LoaderBase& fightLoader, const Call& prepare = {});
 
 }  // namespace kit

@@ -20,7 +20,6 @@
 namespace game {
 
 namespace {
-using kit::at;
 
 constexpr glm::vec3 kRedMark{-0.72f, 0, 0}, kBlueMark{0.72f, 0, 0};
 

@@ -35,7 +35,7 @@ void buildProgressRestoreRow(eng::Object& box, eng::Object& logic, float top) {
   exchange.DownloadingGO = &notice.object();
   exchange.ResultText = &line;
   if (auto* gold = box.world().findIncludingHidden("CoinsEarnedText"))
-    exchange.RefreshOnRestore.push_back(gold);
+    exchange.RefreshOnRestore.emplace_back(gold);
 
   auto& show = restore.object().add<career::ShowGameObject>();
   show.ShowGameObjectGO = {&notice.object()};
