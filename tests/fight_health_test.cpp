@@ -2,7 +2,12 @@
 // drains it and what does not, knock-downs on its first two emptyings and the knock-out on the
 // third, the shrinking energy pool, healing within full life (practice too), and the cuts.
 #include "fight_fixture.h"
+#include <chrono>
+#include <thread>
+
 #include "fight/keys.h"
+#include "platform/resources/pixel_store.h"
+#include "platform/resources/resources.h"
 #include "platform/render/components.h"
 
 using namespace fight;
@@ -183,4 +188,43 @@ TEST_F(FightTest, CutsOpenTheBarAndLaterCutsShowTheTextureOfTheBlow) {
     EXPECT_EQ(skin->materials[0].textures["_Overlay"], cuts[c.texture]) << c.texture;
   }
   EXPECT_EQ(h.MidCutInt, 6);
+}
+
+// The overlays come from files with the scene but are shown only when a cut opens: their
+// decoded pixels go after the load and are read back, on a worker, while the cut opens.
+TEST_F(FightTest, ACutOverlayLetGoAfterTheLoadIsReadBackWhenTheCutOpens) {
+  const auto folder = world->resources().roots().front() / "Cuts";
+  std::filesystem::create_directories(folder);
+  for (int i = 0; i < 7; ++i) {
+    eng::Image img;
+    img.width = img.height = 8;
+    img.rgba.assign(8 * 8 * 4, 255);
+    img.rgba[0] = uint8_t(30 * i);  // each file its own first pixel
+    ASSERT_TRUE(img.savePng(folder / ("MidCut" + std::to_string(i) + ".png")));
+  }
+  eng::pixels::setHeldFor(std::chrono::milliseconds(0));
+  std::vector<std::shared_ptr<const eng::Image>> cuts;
+  eng::MeshRenderer* skin = nullptr;
+  build([&](fighttest::Fight& f) {
+    eng::Object& body = world->create("Body1", f.p2.object);
+    skin = &body.add<eng::MeshRenderer>();
+    skin->materials.resize(1);
+    f.p2.health->BodySkin = skin;
+    for (int i = 0; i < 7; ++i)
+      cuts.push_back(world->resources().image("Cuts/MidCut" + std::to_string(i)));
+    f.p2.health->Cuts = cuts;
+  });
+  steps(2);
+  for (int i = 1; i < 7; ++i) EXPECT_TRUE(cuts[i]->rgba.empty()) << i;
+  auto& h = *f.p2.health;
+  h.GetLife(-(h.CutTotalF / 2 + 1), HitKind::Uppercut);
+  seconds(0.7f);
+  EXPECT_EQ(skin->materials[0].textures["_Overlay"], cuts[1]);
+  // Read back by the worker, without anyone asking for the pixels.
+  for (int i = 0; i < 500 && cuts[1]->rgba.empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(cuts[1]->rgba.size(), 8u * 8 * 4);
+  EXPECT_EQ(cuts[1]->rgba[0], 30);
+  EXPECT_TRUE(cuts[2]->rgba.empty());  // the cuts not opened stay let go
+  eng::pixels::setHeldFor(std::chrono::seconds(3));
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/resources/pixel_store.h"
 #include "platform/resources/resources.h"
@@ -94,4 +95,20 @@ TEST_F(PixelsTest, AFileGoneWhileLetGoLeavesASeeThroughPictureOfItsSize) {
   EXPECT_FALSE(eng::pixels::restore(*img));
   ASSERT_EQ(img->rgba.size(), 64u * 64 * 4);  // readers stay within it
   EXPECT_EQ(img->pixel(10, 10) >> 24, 0u);
+}
+
+TEST_F(PixelsTest, ReadersMeetingAReadBackUnderWayGetThePixelsOfTheFile) {
+  auto img = res->image("Halves");
+  const std::vector<uint8_t> original = img->rgba;
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_TRUE(eng::pixels::release(*img));
+    res->readPixelsSoon(img);  // a worker among the readers
+    std::vector<std::thread> readers;
+    std::vector<char> ok(6, 0);
+    for (size_t t = 0; t < ok.size(); ++t)
+      readers.emplace_back([&, t] { ok[t] = eng::pixels::restore(*img); });
+    for (auto& r : readers) r.join();
+    for (char o : ok) EXPECT_TRUE(o);
+    ASSERT_EQ(img->rgba, original) << round;
+  }
 }

@@ -17,6 +17,8 @@
 #include "platform/core/number_text.h"
 #include "platform/core/random.h"
 #include "platform/render/components.h"
+#include "platform/resources/pixel_store.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
 #include "platform/ui/widgets.h"
@@ -64,6 +66,12 @@ void HealthScript::Message(const eng::ObjectRef& target, const char* op) {
 
 void HealthScript::Start() {
   LastSceneInt = world().store().get(keys::LastScene);
+  // The cut overlays are loaded with the scene but shown only when a cut opens: their decoded
+  // pixels go (4 MB each) once the loader's hold on them has passed, and come back on a worker
+  // when a cut begins (CutTexture).
+  cutsToLetGo_ = 0;
+  for (std::size_t n = 1; n < Cuts.size() && n < 8 * sizeof cutsToLetGo_; ++n)
+    if (Cuts[n] && eng::pixels::reloadable(*Cuts[n])) cutsToLetGo_ |= 1u << n;
   const float full = rules::fullLife(StartLife, lifePercentage);
   life = StartLife = full;
   CutTotalF = rules::cutBudget(full, eng::Random::game().range(4500, 5500));
@@ -266,7 +274,17 @@ void HealthScript::SetFace() {
       mesh->SetBlendShapeWeight(4, DamagedFaceValue);
 }
 
+void HealthScript::LetCutsGo() {
+  for (std::size_t n = 1; n < Cuts.size(); ++n)
+    if ((cutsToLetGo_ >> n & 1u) && eng::pixels::release(*Cuts[n])) cutsToLetGo_ &= ~(1u << n);
+}
+
 eng::Sequence HealthScript::CutTexture(int n) {
+  // The overlay is read back while the cut opens, so the frame that shows it only uploads it.
+  if (n >= 0 && static_cast<std::size_t>(n) < Cuts.size() && Cuts[n]) {
+    if (n < int(8 * sizeof cutsToLetGo_)) cutsToLetGo_ &= ~(1u << n);
+    if (eng::pixels::reloadable(*Cuts[n])) world().resources().readPixelsSoon(Cuts[n]);
+  }
   co_await eng::Seconds{0.65f};
   if (BodySkin && n >= 0 && static_cast<std::size_t>(n) < Cuts.size() && Cuts[n])
     BodySkin->setTexture("_Overlay", Cuts[n]);
@@ -373,6 +391,7 @@ void HealthScript::ResetKOBarInstant() {
 
 void HealthScript::Update() {
   const float dt = world().deltaTime();
+  if (cutsToLetGo_) LetCutsGo();
   if (!PracticeBool && koBarShown()) {
     KoBarTimer += dt;
     if (KoBarTimer > 7.096f) {

@@ -107,6 +107,7 @@ class HealthScript : public eng::Behaviour {
   void ResetBothRages();
   void PlayKoState(int kind);
   eng::Sequence CutTexture(int n);
+  void LetCutsGo();
   eng::Sequence Trouble(eng::ObjectRef player);
   eng::Sequence Player1Down();
   eng::Sequence Player2Down(int kind);
@@ -114,6 +115,7 @@ class HealthScript : public eng::Behaviour {
   void SetFace();
   void Message(const eng::ObjectRef& target, const char* op);
   HealthScript* otherHealth() const;
+  unsigned cutsToLetGo_ = 0;  // bit n: Cuts[n] still holds decoded pixels it may let go
   AI* computer() const;
   InputScript* controllerOf(const eng::ObjectRef& fighter) const;
 };

@@ -16,6 +16,7 @@
 #include "fight/touch_script.h"
 #include "fight_bot.h"
 #include "platform/core/log.h"
+#include "platform/render/components.h"
 #include "platform/resources/pixel_store.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
@@ -31,6 +32,20 @@ float lifeOfBoth(eng::World& w) {
   float sum = 0;
   for (auto* h : w.findAll<fight::HealthScript>()) sum += h->life;
   return sum;
+}
+
+// The cut overlay each fighter's body shows now, to spot the frame a cut first shows.
+std::vector<const eng::Image*> cutOverlays(eng::World& w) {
+  std::vector<const eng::Image*> shown;
+  for (auto* h : w.findAll<fight::HealthScript>()) {
+    const eng::Image* img = nullptr;
+    if (auto* skin = h->BodySkin.get(); skin && !skin->materials.empty())
+      if (auto it = skin->materials[0].textures.find("_Overlay");
+          it != skin->materials[0].textures.end())
+        img = it->second.get();
+    shown.push_back(img);
+  }
+  return shown;
 }
 
 struct Row {
@@ -86,6 +101,7 @@ struct FightOptions {
   std::string bot = "skilled";
   bool sound = true, shadows = true, watchIntro = false, probeText = true, coldShaders = true;
   float fightSeconds = 0;  // stop after this much of the exchange of blows; 0: at the board
+  float cutAt = 0;         // seconds into the exchange to open a cut on player one; 0: none
   std::string csv;
 };
 
@@ -129,7 +145,8 @@ int runFight(const FightOptions& o) {
 
   std::vector<Row> rows;
   float life = -1;
-  bool blowSeen = false;
+  bool blowSeen = false, cutSeen = false;
+  std::vector<const eng::Image*> overlays;
   int fightFrames = 0, boardFrames = 0;
   eng::Object* probe = nullptr;
   double rssMax = 0;
@@ -174,6 +191,19 @@ int runFight(const FightOptions& o) {
         r.event += (r.event.empty() ? "" : "; ") + std::string("first blow lands");
       }
       life = now;
+      // A cut opened by the blows or by --cut-at shows its overlay 0.65 s after it opens.
+      if (r.phase == "fight" && o.cutAt > 0 && fightFrames == int(o.cutAt * 60))
+        for (auto* h : w.findAll<fight::HealthScript>())
+          if (h->Player1Bool) {
+            h->CutFunction();
+            r.event += (r.event.empty() ? "" : "; ") + std::string("cut opened");
+          }
+      auto nowShown = cutOverlays(w);
+      if (!cutSeen && r.phase == "fight" && !overlays.empty() && nowShown != overlays) {
+        cutSeen = true;
+        r.event += (r.event.empty() ? "" : "; ") + std::string("first cut shown");
+      }
+      overlays = std::move(nowShown);
       if (r.phase == "fight") ++fightFrames;
       if (r.phase == "board") ++boardFrames;
     }
@@ -374,6 +404,8 @@ int main(int argc, char** argv) {
   fight->add_flag("!--no-probe-text", fo.probeText, "no new text 20 s into the fight");
   fight->add_option("--fight-seconds", fo.fightSeconds,
                     "stop after this many seconds of the exchange of blows (default: the end)");
+  fight->add_option("--cut-at", fo.cutAt,
+                    "open a cut on the first player's fighter this many seconds into the exchange");
   fight->add_option("--csv", fo.csv, "one line per frame into this file");
   ScenesOptions so;
   auto* scenes = cli.add_subcommand("scenes", "memory over scene changes");

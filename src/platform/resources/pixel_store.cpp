@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -20,12 +21,15 @@ struct Entry {
   std::weak_ptr<Image> image;  // expired: the address may now belong to another picture
   std::filesystem::path file;
   bool released = false;
+  bool reading = false;     // being read back, outside the lock
+  bool unreadable = false;  // the last read back failed
   Clock::time_point handedOut{};
 };
 
 struct Registry {
   std::mutex mutex;
   std::unordered_map<const Image*, Entry> entries;
+  std::condition_variable readBack;  // an entry stopped `reading`
   size_t added = 0;
 };
 Registry& registry() {
@@ -53,7 +57,11 @@ void makeReloadable(const std::shared_ptr<Image>& image, std::filesystem::path f
   // Now and then forget the pictures that are gone, so the table does not grow.
   if (++r.added % 256 == 0)
     std::erase_if(r.entries, [](const auto& e) { return e.second.image.expired(); });
-  r.entries[image.get()] = Entry{image, std::move(file), false, Clock::now()};
+  Entry e;
+  e.image = image;
+  e.file = std::move(file);
+  e.handedOut = Clock::now();
+  r.entries[image.get()] = std::move(e);
 }
 
 bool reloadable(const Image& image) {
@@ -66,7 +74,7 @@ bool release(const Image& image) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   Entry* e = find(r, image);
-  if (!e || Clock::now() - e->handedOut < gHeldFor.load()) return false;
+  if (!e || e->reading || Clock::now() - e->handedOut < gHeldFor.load()) return false;
   if (e->released) return true;
   auto img = e->image.lock();
   std::vector<uint8_t>().swap(img->rgba);  // gives the memory back, not just the size
@@ -76,22 +84,37 @@ bool release(const Image& image) {
 
 bool restore(const Image& image) {
   Registry& r = registry();
-  std::lock_guard lock(r.mutex);
+  std::unique_lock lock(r.mutex);
   Entry* e = find(r, image);
   if (!e || !e->released) return true;
-  auto img = e->image.lock();
-  std::string err;
-  auto again = Image::load(e->file, &err);
-  if (!again || again->width != img->width || again->height != img->height) {
-    log::error("{}: cannot read the picture again: {}", e->file.string(),
-               again ? "its size changed" : err);
-    img->rgba.assign(size_t(img->width) * size_t(img->height) * 4, 0);
-    e->released = false;
-    return false;
+  // Another thread is reading it back (a worker ahead of a first draw): wait for that one.
+  if (e->reading) {
+    r.readBack.wait(lock, [&] { return !e->reading; });
+    if (!e->released) return !e->unreadable;
+    // Let go again before this thread woke: read it back here.
   }
-  img->rgba = std::move(again->rgba);
+  // Decoded outside the lock, so that other pictures can be let go or read meanwhile. `img`
+  // keeps the entry alive: only entries of pictures gone are ever dropped.
+  auto img = e->image.lock();
+  const std::filesystem::path file = e->file;
+  e->reading = true;
+  lock.unlock();
+  std::string err;
+  auto again = Image::load(file, &err);
+  const bool ok = again && again->width == img->width && again->height == img->height;
+  if (!ok)
+    log::error("{}: cannot read the picture again: {}", file.string(),
+               again ? "its size changed" : err);
+  lock.lock();
+  if (ok)
+    img->rgba = std::move(again->rgba);
+  else
+    img->rgba.assign(size_t(img->width) * size_t(img->height) * 4, 0);
   e->released = false;
-  return true;
+  e->reading = false;
+  e->unreadable = !ok;
+  r.readBack.notify_all();
+  return ok;
 }
 
 void handedOut(const Image& image) {

@@ -21,7 +21,8 @@ bool reloadable(const Image& image);
 bool release(const Image& image);
 // Reads the pixels back if they were let go. False when the file is gone or changed (logged):
 // the picture is then see-through at its size, so that readers stay within its pixels. True
-// for a picture that never let them go.
+// for a picture that never let them go. Any thread: the file is decoded outside the lock, and
+// a caller meeting a read under way waits for it instead of decoding again.
 bool restore(const Image& image);
 // A caller now holds the picture and may read its pixels: they stay for a while (3 s; tests
 // shorten it).

@@ -218,6 +218,9 @@ void Resources::work() {
 void Resources::prefetchImage(const std::string& path) {
   prefetchJob(Key{std::type_index(typeid(Image)), path}, [this, path] { image(path); });
 }
+void Resources::readPixelsSoon(std::shared_ptr<const Image> image) {
+  if (image) prefetchJob(std::nullopt, [image] { pixels::restore(*image); });
+}
 void Resources::prefetchModel(const std::string& path) {
   prefetchJob(
       std::nullopt, [this, path] { preloadModel(path); }, true);

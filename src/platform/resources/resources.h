@@ -73,6 +73,9 @@ class Resources {
   void prefetch(const std::string& path) {
     prefetchJob(Key{std::type_index(typeid(T)), path}, [this, path] { get<T>(path); });
   }
+  // Reads back on a worker the pixels of a picture that let them go (pixel_store.h), ahead of
+  // its first draw: the renderer then finds them decoded, or waits for the read under way.
+  void readPixelsSoon(std::shared_ptr<const Image> image);
   static void setPreloaders(std::function<void(Resources&, const std::string&)> model,
                             std::function<void(Resources&, const std::string&)> sound);
   // One kind each, so the model and the sound modules can register apart without clobbering.
