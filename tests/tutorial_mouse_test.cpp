@@ -87,6 +87,7 @@ TEST(TutorialByMouse, LeadsFromTheFirstStartToTheCustomisationScreen) {
   twice({0.62f, 0.74f}, {0.62f, 0.42f});
   ASSERT_TRUE(m.shown("Step8"));
   EXPECT_EQ(m.panelWords("Step8"), "按住鼠标右键，挡住对手的拳。");
+  EXPECT_FALSE(m.shown("InputTouchText"));  // the last move's name went with its step
   // The guard: the right button held.
   auto& in = m.w().input();
   in.mouseMove(m.at(0.5f, 0.55f));
@@ -102,6 +103,8 @@ TEST(TutorialByMouse, LeadsFromTheFirstStartToTheCustomisationScreen) {
   m.wait(1.5f);
   ASSERT_TRUE(m.shown("Step11"));
   m.drag(m.at(0.235f, 0.5f), m.at(0.235f, 0.84f));
+  ASSERT_TRUE(m.shown("InputTouchText"));  // named while its step is still up
+  EXPECT_EQ(m.w().find("InputTouchText")->get<eng::TextWidget>()->text, "向左转");
   m.wait(1.3f);
   ASSERT_TRUE(m.shown("Step12"));
   m.drag(m.at(0.235f, 0.84f), m.at(0.235f, 0.5f));

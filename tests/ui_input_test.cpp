@@ -213,8 +213,27 @@ TEST(UiInput, InputFieldTypesChineseWithinTheLimit) {
     u.input().keyUp(name);
     u.frames();
   };
-  for (int i = 0; i < 3; ++i) key("backspace");
-  EXPECT_EQ(field.text, "张");  // whole characters go, multi-byte ones too
+  key("backspace");
+  EXPECT_EQ(field.text, "张三a");
+  // Two quick presses inside one frame delete two characters, multi-byte ones whole.
+  u.input().keyDown("backspace");
+  u.input().keyUp("backspace");
+  u.input().keyDown("backspace");
+  u.frames();
+  u.input().keyUp("backspace");
+  u.frames();
+  EXPECT_EQ(field.text, "张");
+  // Held down, each repeat deletes one more without pressing the key again.
+  u.input().textInput("三四");
+  u.frames();
+  u.input().keyDown("backspace");
+  u.frames();
+  u.input().keyDown("backspace", true);
+  u.frames();
+  EXPECT_FALSE(u.input().keyPressed("backspace"));
+  EXPECT_EQ(field.text, "张");
+  u.input().keyUp("backspace");
+  u.frames();
   key("return");
   EXPECT_FALSE(field.focused);
   EXPECT_EQ(ended, std::vector<std::string>{"张"});

@@ -360,6 +360,8 @@ void TutorialScript::TutorialStep(int n) {
   auto next = [&] {
     if (t) ++t->StepCounter;
   };
+  // The move's name belongs to the step it completed: the next step starts without it.
+  if (t && t->InputTouchText) t->InputTouchText->object().setActive(false);
   auto& w = world();
   if (n >= 2 && n <= 13) {
     ShowStep(n - 1, false);

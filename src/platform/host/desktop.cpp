@@ -117,7 +117,7 @@ void pumpEvents(Window& win, World& world, bool& running) {
         break;
       }
       case SDL_KEYDOWN:
-        if (!e.key.repeat) in.keyDown(keyName(e.key.keysym.sym));
+        in.keyDown(keyName(e.key.keysym.sym), e.key.repeat != 0);
         break;
       case SDL_KEYUP:
         in.keyUp(keyName(e.key.keysym.sym));

@@ -42,9 +42,10 @@ void Input::mouseUp(int button, glm::vec2 p) {
     events_.push_back({Event::Up, kMouseSecondFinger, p + glm::vec2(kSecondFingerOffset, 0)});
 }
 
-void Input::keyDown(const std::string& name) {
+void Input::keyDown(const std::string& name, bool repeat) {
   lastDevice_ = Device::Keyboard;
-  pendingDown_.insert(name);
+  ++pendingPresses_[name];
+  if (!repeat) pendingDown_.insert(name);
 }
 void Input::keyUp(const std::string& name) { pendingUp_.insert(name); }
 void Input::textInput(const std::string& utf8) { pendingTyped_ += utf8; }
@@ -121,6 +122,8 @@ void Input::beginFrame(glm::ivec2 screen) {
     if (pressed_.count(k)) stillUp.insert(k);
   pendingDown_.clear();
   pendingUp_ = std::move(stillUp);
+  presses_ = std::move(pendingPresses_);
+  pendingPresses_.clear();
   typed_ = std::move(pendingTyped_);
   pendingTyped_.clear();
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,7 +32,9 @@ class Input {
   void mouseDown(int button, glm::vec2 pixel);
   void mouseMove(glm::vec2 pixel);
   void mouseUp(int button, glm::vec2 pixel);
-  void keyDown(const std::string& name);  // lower-case SDL names: "q", "space", "left"
+  // Lower-case SDL names: "q", "space", "left". A repeat (the key held down) only counts
+  // towards keyPresses, for editing keys; it does not press the key again.
+  void keyDown(const std::string& name, bool repeat = false);
   void keyUp(const std::string& name);
   void textInput(const std::string& utf8);
   void textEditing(const std::string& utf8);  // input-method composition, not yet committed
@@ -45,6 +48,12 @@ class Input {
   bool keyPressed(const std::string& name) const { return pressed_.count(name) > 0; }
   bool keyReleased(const std::string& name) const { return released_.count(name) > 0; }
   bool anyKeyPressed() const { return !pressed_.empty(); }
+  // How often the key went down this frame, repeats included: quick or held Backspaces in a
+  // text field each delete one character even when several fall into one frame.
+  int keyPresses(const std::string& name) const {
+    auto it = presses_.find(name);
+    return it == presses_.end() ? 0 : it->second;
+  }
   const std::string& typedText() const { return typed_; }
   const std::string& composition() const { return composition_; }
   glm::ivec2 screen() const { return screen_; }
@@ -68,6 +77,7 @@ class Input {
   std::vector<Event> events_;
   std::vector<Touch> touches_;
   std::set<std::string> held_, pressed_, released_, pendingDown_, pendingUp_;
+  std::map<std::string, int> presses_, pendingPresses_;
   std::string typed_, pendingTyped_, composition_;
   std::set<int64_t> consumed_;
   glm::ivec2 screen_{1280, 720};

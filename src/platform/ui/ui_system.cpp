@@ -420,7 +420,7 @@ void UiSystem::keys(World& world) {
       }
       if (!in.typedText().empty()) f->type(in.typedText());
       if (composing) return;
-      if (in.keyPressed("backspace")) f->backspace();
+      for (int i = in.keyPresses("backspace"); i > 0; --i) f->backspace();
       if (in.keyPressed("return") || in.keyPressed("keypad enter")) f->unfocus();
     });
   }

@@ -259,19 +259,20 @@ void buildTraining(eng::World& w) {
   auto& menu = logic.add<TrainingMenu>();
 
   // The workout's points, top right, and the heading, both off while the ring's display shows.
+  // The caption comes first, in the player's own language, so the tally under it reads as a
+  // count; the tally's English stays as it is written, in the body face, whose 0 is no O.
   auto& hud = kit::fill(root, "TrainingHud");
-  auto& workout = kit::text(hud, "TrainingPtxt", at(1, 1, -theme::kMargin, -24, 360, 40, 1, 1),
-                            {"X0 Training Points", ""}, 28, theme::kGold, "display");
+  auto& counts =
+      kit::text(hud, "TrainingPointsLabel", at(1, 1, -theme::kMargin, -22, 360, 28, 1, 1),
+                {"Training points this session", "training.points.session"}, 20, theme::kText);
+  counts.align = eng::TextWidget::Align::Right;
+  counts.outline = {0, 0, 0, 0.8f};
+  auto& workout = kit::text(hud, "TrainingPtxt", at(1, 1, -theme::kMargin, -52, 360, 40, 1, 1),
+                            {"X0 Training Points", ""}, 28, theme::kGold);
   workout.align = eng::TextWidget::Align::Right;
   workout.outline = {0, 0, 0, 0.8f};  // gold on the gym's light walls
   auto& credits = workout.object().add<fighter::NewTrainingPoints>();
   credits.TrainingPtxt = &workout;
-  // The counter's English stays as it is written; the player's own language says what it counts.
-  auto& counts =
-      kit::text(hud, "TrainingPointsLabel", at(1, 1, -theme::kMargin, -62, 360, 28, 1, 1),
-                {"Training points this session", "training.points.session"}, 20, theme::kText);
-  counts.align = eng::TextWidget::Align::Right;
-  counts.outline = {0, 0, 0, 0.8f};
   kit::heading(hud, {"Training", "training.title"});
   menu.hud = &hud;
 
