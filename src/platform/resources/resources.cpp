@@ -219,7 +219,7 @@ void Resources::prefetchImage(const std::string& path) {
   prefetchJob(Key{std::type_index(typeid(Image)), path}, [this, path] { image(path); });
 }
 void Resources::readPixelsSoon(std::shared_ptr<const Image> image) {
-  if (image) prefetchJob(std::nullopt, [image] { pixels::restore(*image); });
+  if (image) prefetchJob(std::nullopt, [image = std::move(image)] { pixels::restore(*image); });
 }
 void Resources::prefetchModel(const std::string& path) {
   prefetchJob(
