@@ -230,6 +230,20 @@ void wireSides(Side& a, Side& b) {
   }
 }
 
+void showOnPanel(Side& s, const FighterPanel& p, const FightDisplay& d) {
+  auto& h = *s.health;
+  h.LifeBar = p.life;
+  h.EnergyBar = p.energy;
+  h.EnergyPoolBar = p.energyPool;
+  h.KoBar = p.koBar;
+  h.LifeText = p.lifeText;
+  h.EnergyText = p.energyText;
+  h.KOBarAll = p.koGroup;
+  s.rage->RageImgPlayer = p.rageIcon;
+  s.rage->RageBGImage = d.rageBackground;
+  s.rage->SoundsGO = s.o;
+}
+
 namespace {
 
 // The ring zones: the middle, the ropes and corners that steer the pair, the stop zones just
@@ -668,14 +682,7 @@ void buildFight(eng::World& w) {
   Side* sides[2] = {&p1, &p2};
   for (int i = 0; i < 2; ++i) {
     auto& h = *sides[i]->health;
-    const FighterPanel& pp = *panels[i];
-    h.LifeBar = pp.life;
-    h.EnergyBar = pp.energy;
-    h.EnergyPoolBar = pp.energyPool;
-    h.KoBar = pp.koBar;
-    h.LifeText = pp.lifeText;
-    h.EnergyText = pp.energyText;
-    h.KOBarAll = pp.koGroup;
+    showOnPanel(*sides[i], *panels[i], d);
     h.GameLogicGO = &logic;
     h.Sounds = &sounds;
     h.CriticalSoundGO = &critical;
@@ -690,10 +697,6 @@ void buildFight(eng::World& w) {
     auto& in = *sides[i]->in;
     in.PlayerMovementGO = &logic;
     in.MainCameraGO = &main;
-    auto& rage = *sides[i]->rage;
-    rage.RageImgPlayer = pp.rageIcon;
-    rage.RageBGImage = d.rageBackground;
-    rage.SoundsGO = sides[i]->o;
   }
 
   // ---- the power-up, pause, camera option and giving up

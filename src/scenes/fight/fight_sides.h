@@ -20,6 +20,9 @@ class RandomRage;
 
 namespace game {
 
+struct FighterPanel;
+struct FightDisplay;
+
 // One fighter with everything the fight hangs on it.
 struct Side {
   fighter::FighterModel* model = nullptr;
@@ -39,5 +42,8 @@ struct Side {
 Side buildSide(eng::World& w, bool player1, const fight::FightTuning& t);
 // Makes the two opponents: each other's target, rage foe, effects and clinch break.
 void wireSides(Side& a, Side& b);
+// Puts a side on its panel of the display: the bars and numbers its health drives, and the rage
+// icon and backdrop its rage lights.
+void showOnPanel(Side& s, const FighterPanel& p, const FightDisplay& d);
 
 }  // namespace game

@@ -221,26 +221,16 @@ PracticeRing buildPracticeRing(eng::World& w, const std::string& logicName) {
   Side* sides[2] = {&r.p1, &r.p2};
   for (int i = 0; i < 2; ++i) {
     Side& side = *sides[i];
-    const FighterPanel& pp = *panels[i];
     side.in->PracticeBool = true;
     side.health->PracticeBool = true;
     side.in->PlayerMovementGO = &logic;
     side.in->MainCameraGO = &main;
+    showOnPanel(side, *panels[i], r.d);
     auto& h = *side.health;
-    h.LifeBar = pp.life;
-    h.EnergyBar = pp.energy;
-    h.EnergyPoolBar = pp.energyPool;
-    h.KoBar = pp.koBar;
-    h.LifeText = pp.lifeText;
-    h.EnergyText = pp.energyText;
-    h.KOBarAll = pp.koGroup;
     h.GameLogicGO = &logic;
     h.Sounds = &sounds;
     h.SuperPunchBorder = r.d.superZone;
     h.MainCam = &main;
-    side.rage->RageImgPlayer = pp.rageIcon;
-    side.rage->RageBGImage = r.d.rageBackground;
-    side.rage->SoundsGO = side.o;
     side.in->setEnabled(true);
   }
   applyNumbers(r.p1, r.p2, w, partner);
