@@ -27,11 +27,6 @@ namespace {
 constexpr int kCreatedFighter = 1000;  // StandUpPlayer: the created fighter plays
 constexpr float kFreshLife = 6500;     // every challenge opponent's life
 
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
-
 void setText(const eng::Ref<eng::TextWidget>& t, const std::string& s) {
   if (t) t->text = s;
 }
@@ -73,7 +68,8 @@ void StandUpChallange::Start() {
   auto& store = world().store();
   store.set(keys::HardCore, HardCoreBool ? 1 : 0);
   AvaibleCharacters.clear();
-  if (auto* owned = on<StorePlayers>(StorePlayersGO)) AvaibleCharacters = owned->AvaibleCharacters;
+  if (auto* owned = eng::componentOn<StorePlayers>(StorePlayersGO))
+    AvaibleCharacters = owned->AvaibleCharacters;
   for (int n = 1; n <= kChallengeOpponents; ++n) {
     FighterList& p = pool(challengeTierOf(n));
     int index = challengeDraw(int(p.size()));
@@ -226,7 +222,7 @@ void ChallangeInGame::FirstOpponent() { handOverOpponent(1); }
 
 void ChallangeInGame::NextFight() {
   int s = ++ChallangeStageInt;
-  auto* health = on<fight::HealthScript>(Player2GO);
+  auto* health = eng::componentOn<fight::HealthScript>(Player2GO);
   if (health) {
     health->setEnabled(false);
     health->SendKoOnce = false;
@@ -245,15 +241,15 @@ void ChallangeInGame::NextFight() {
     health->setEnabled(true);
   }
   for (auto* f : {&Player1GO, &Player2GO})
-    if (auto* h = on<fight::HealthScript>(*f)) h->KOBarAll.setActive(false);
+    if (auto* h = eng::componentOn<fight::HealthScript>(*f)) h->KOBarAll.setActive(false);
   if (auto* clock = object().get<fight::RoundTimer>()) {
     clock->ResetTimer();
     clock->RoundsInt1 = 1;
     if (clock->RoundTimerText) clock->RoundTimerText->text = "3:00";
   }
-  if (auto* in = on<fight::InputScript>(Player2GO)) in->NextAttackBool = false;
+  if (auto* in = eng::componentOn<fight::InputScript>(Player2GO)) in->NextAttackBool = false;
   for (auto* f : {&Player1GO, &Player2GO})
-    if (auto* in = on<fight::InputScript>(*f)) in->setEnabled(false);
+    if (auto* in = eng::componentOn<fight::InputScript>(*f)) in->setEnabled(false);
   setText(StageText, std::to_string(s + 1));
 }
 
@@ -270,7 +266,7 @@ void ChallangeInGame::StartNextMatch() { object().sendMessage("StartFight"); }
 
 void ChallangeInGame::GeneratePlayers() {
   object().sendMessage("PowerFunc", int(fighter::BuildCode::Opponent));
-  if (auto* in = on<fight::InputScript>(Player2GO)) in->RecalcDamage();
+  if (auto* in = eng::componentOn<fight::InputScript>(Player2GO)) in->RecalcDamage();
 }
 
 }  // namespace career

@@ -27,10 +27,6 @@
 namespace fighter {
 
 namespace {
-template <class T>
-T* on(const eng::ObjectRef& o) {
-  return o ? o->get<T>() : nullptr;
-}
 void setText(const eng::Ref<eng::TextWidget>& t, std::string s) {
   if (t) t->text = std::move(s);
 }
@@ -39,7 +35,7 @@ void setWidth(const eng::Ref<eng::RectTransform>& r, float w) {
   if (r) r->sizeDelta.x = w;
 }
 void credit(const eng::ObjectRef& o, int points) {
-  if (auto* p = on<NewTrainingPoints>(o)) p->CalcNewTrainingPoints(points);
+  if (auto* p = eng::componentOn<NewTrainingPoints>(o)) p->CalcNewTrainingPoints(points);
 }
 void playOn(eng::Object& o, const std::string& clip) {
   if (clip.empty()) return;
@@ -91,7 +87,7 @@ void TraingMiniGame::StartPunchingBag() {
   StageInt = 0;
   NextStage = startStage_;
   PerfectBool = GoodBool = false;
-  if (auto* a = on<eng::Animator>(SliderGameGO)) a->setController(SliderController);
+  if (auto* a = eng::componentOn<eng::Animator>(SliderGameGO)) a->setController(SliderController);
   Prepare(6898);
 }
 
@@ -117,7 +113,7 @@ void TraingMiniGame::ShowCounter() {
 }
 
 void TraingMiniGame::SetSliderSpeed(float s) {
-  if (auto* a = on<eng::Animator>(SliderGameGO)) a->speed = s;
+  if (auto* a = eng::componentOn<eng::Animator>(SliderGameGO)) a->speed = s;
 }
 
 void TraingMiniGame::JabLeftPressed() {
@@ -148,7 +144,7 @@ void TraingMiniGame::JabLeftPressed() {
   if (!running_) return;  // the hit filled the bar
   NextStage += 0.1f;
   SetSliderSpeed(0);
-  if (auto* a = on<eng::Animator>(Player1GO)) a->SetInteger("Attack", NextAttackInt);
+  if (auto* a = eng::componentOn<eng::Animator>(Player1GO)) a->SetInteger("Attack", NextAttackInt);
   StartCoroutine(NextAttack());
   ++StageInt;
   if (StageInt >= training::kBagSteps) EndPunshingTraining();
@@ -174,7 +170,7 @@ void TraingMiniGame::TrainerVoice(const std::string& clip) {
 eng::Sequence TraingMiniGame::NextAttack() {
   co_await eng::Seconds{0.5f};
   setText(TextInfo, "");
-  if (auto* a = on<eng::Animator>(SliderGameGO)) a->setController(SliderController);
+  if (auto* a = eng::componentOn<eng::Animator>(SliderGameGO)) a->setController(SliderController);
   co_await eng::Seconds{0.5f};
   if (StageInt > training::kBagSteps - 1) {
     EndPunshingTraining();
@@ -187,7 +183,7 @@ eng::Sequence TraingMiniGame::NextAttack() {
 }
 
 void TraingMiniGame::EndAnimation() {
-  if (auto* a = on<eng::Animator>(Player1GO)) a->SetInteger("Attack", 0);
+  if (auto* a = eng::componentOn<eng::Animator>(Player1GO)) a->SetInteger("Attack", 0);
 }
 
 void TraingMiniGame::EndPunshingTraining() {
@@ -236,7 +232,7 @@ void CancleAnimation::EndAnimation() {
   if (auto* a = object().get<eng::Animator>()) a->SetInteger("Attack", 0);
 }
 void CancleAnimation::Swing(const char* state) {
-  if (auto* a = on<eng::Animator>(PunchingBagGO)) a->Play(state);
+  if (auto* a = eng::componentOn<eng::Animator>(PunchingBagGO)) a->Play(state);
 }
 void CancleAnimation::PunchSound() { playOn(object(), JabSound); }
 
@@ -383,7 +379,8 @@ void Sparring::OnEnable() { Begin(); }
 void Sparring::Begin() {
   Restart();
   world().setTimeScale(1);
-  if (auto* canvas = on<eng::MeshRenderer>(RingMaterial); canvas && !canvas->materials.empty())
+  if (auto* canvas = eng::componentOn<eng::MeshRenderer>(RingMaterial);
+      canvas && !canvas->materials.empty())
     canvas->materials.front().textures["_MainTex"] = world().resources().image("Ring/Ring1");
   SetFighters(true);
   Poster.setActive(true);
@@ -405,7 +402,7 @@ void Sparring::Restart() {
   justOnce = false;
   HitCounter = 0;
   // The hits count from this bout's bell: the last bout's would end this one at once.
-  if (auto* in = on<fight::InputScript>(Player1GO)) in->RoundHits = 0;
+  if (auto* in = eng::componentOn<fight::InputScript>(Player1GO)) in->RoundHits = 0;
   ShowTrainingResults.setActive(false);
   ShowEndOfTrainingGO.setActive(false);
   eng::log::info("Restart");
@@ -424,12 +421,12 @@ void Sparring::SetFighters(bool live) {
     if (!live) mv->StopMovement();
   }
   for (auto* f : {&Player1GO, &Player2GO}) {
-    if (auto* in = on<fight::InputScript>(*f)) {
+    if (auto* in = eng::componentOn<fight::InputScript>(*f)) {
       in->setEnabled(live);
       in->CantAttackBool = false;
       if (!live) in->AttackList.clear();
     }
-    if (auto* ai = on<fight::AI>(*f)) ai->setEnabled(live);
+    if (auto* ai = eng::componentOn<fight::AI>(*f)) ai->setEnabled(live);
   }
 }
 
@@ -443,11 +440,11 @@ void Sparring::Update() {
   if (TimeInt < 0 && !PlaySoundOnce) {
     PlaySoundOnce = true;
     world().setTimeScale(0);
-    if (auto* s = on<fight::Sounds>(SoundsGO)) s->RoundEndsTappingFunc();
+    if (auto* s = eng::componentOn<fight::Sounds>(SoundsGO)) s->RoundEndsTappingFunc();
     EndPunshingTraining();
     return;
   }
-  if (auto* in = on<fight::InputScript>(Player1GO)) HitCounter = in->RoundHits;
+  if (auto* in = eng::componentOn<fight::InputScript>(Player1GO)) HitCounter = in->RoundHits;
   const float w = ProgressBarMultiplicator * float(HitCounter);
   setWidth(SparringProgress, std::min(w, StartSizeProgressBar));
   if (w >= StartSizeProgressBar) EndPunshingTraining();
