@@ -183,7 +183,7 @@ ClipSpec punch(const PunchRow& r) {
   c.event(0.0f, "ResetPassivKO", r.reaction)
       .event(0.0f, "ZReplayAttackFunction", r.code)
       .event(0.01f, "TotalPunchesStartedFunc")
-      .event(0.02f, "GetEnergy", jab ? -1.0f : -2.0f)
+      .event(0.02f, "GetEnergy", jab ? -3.0f : -6.0f)
       .event(0.03f, r.dodge)
       .event(0.04f, "SendAttack", jab ? 0.15f : 0.25f);
   // Armed while the fist is on its way in, before it reaches the zone.

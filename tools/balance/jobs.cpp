@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -24,13 +25,6 @@ const char* const kTierButtons[] = {"EasyTournament", "MediumTournament", "HardT
 std::string skillsText(const Skills& s) {
   return fmt::format("{}/{}/{}/{}/{}/{}/{}/{}", s.life, s.stamina, s.speed, s.defense,
                      s.hardPunches, s.regularKicks, s.hardKicks, s.reducedDamage);
-}
-
-Skills skillsFrom(const std::string& t) {
-  Skills s;
-  std::sscanf(t.c_str(), "%d/%d/%d/%d/%d/%d/%d/%d", &s.life, &s.stamina, &s.speed, &s.defense,
-              &s.hardPunches, &s.regularKicks, &s.hardKicks, &s.reducedDamage);
-  return s;
 }
 
 // The bot of a job: the driver's levels, a repeated gesture, or nobody.
@@ -150,6 +144,13 @@ void challengeJob(const Job& job, std::ostream& out) {
 }
 
 }  // namespace
+
+Skills skillsFrom(const std::string& t) {
+  Skills s;
+  std::sscanf(t.c_str(), "%d/%d/%d/%d/%d/%d/%d/%d", &s.life, &s.stamina, &s.speed, &s.defense,
+              &s.hardPunches, &s.regularKicks, &s.hardKicks, &s.reducedDamage);
+  return s;
+}
 
 std::string csvHeader() {
   return "group,bot,seed,stage,attempt,won,ko,decided,seconds,rounds,health,power,stamina,"

@@ -33,6 +33,8 @@ std::string csvHeader();
 std::string toCsv(const Row& r);
 // Reads rows back; lines that do not parse are skipped.
 std::vector<Row> readCsv(std::istream& in);
+// Skill levels as the rows write them: eight numbers joined by '/'.
+Skills skillsFrom(const std::string& text);
 
 // The fighter a job plays with.
 struct Strength {

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
   cli.add_option("--notes", notesFile, "hand-written findings to put after the goals");
   cli.add_flag("--report-only", reportOnly, "write the report from the rows already in --out");
   cli.add_option("--only", single,
-                 "one run, rows to standard output: GROUP,BOT,SEED,STAGE[,H/P/ST/SP/D]");
+                 "one run, rows to standard output: GROUP,BOT,SEED,STAGE[,H/P/ST/SP/D[,SKILLS]]");
   CLI11_PARSE(cli, argc, argv);
 
   // As it was given (a report written again names the runs that made its rows).
@@ -161,6 +161,8 @@ int main(int argc, char** argv) {
       std::sscanf(strength.c_str(), "%f/%f/%f/%f/%f", &a.health, &a.power, &a.stamina, &a.speed,
                   &a.defense);
     }
+    std::string skills;
+    if (std::getline(ss, skills, ',')) j.strength.skills = skillsFrom(skills);
     std::cout << csvHeader();
     runJob(j, std::cout);
     return 0;
