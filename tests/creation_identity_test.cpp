@@ -44,7 +44,7 @@ TEST(CreationIdentity, TypingPastTheLimitKeepsTheAcceptedNameAndSavesChinese) {
   auto& fieldObj = t.world->create("Field", &canvas);
   auto& field = fieldObj.add<eng::InputField>();
   auto& info = t.logic.add<PlayerInfoScript>();
-  info.PlayerNameField = &field;
+  info._PlayerName = &field;
   field.onValueChanged = [&](const std::string&) {
     info.PlayerNameFunc();
     info.SavePlayerInfo();

@@ -59,9 +59,9 @@ void PlayerInfoScript::Start() {
   PlayerName = s.get(keys::PlayerName);
   PlayerSurName = s.get(keys::PlayerSurName);
   PlayerAge = s.get(keys::PlayerAge);
-  if (PlayerNameField) PlayerNameField->text = PlayerName;
-  if (PlayerSurNameField) PlayerSurNameField->text = PlayerSurName;
-  if (PlayerAgeField) PlayerAgeField->text = PlayerAge;
+  if (_PlayerName) _PlayerName->text = PlayerName;
+  if (_PlayerSurName) _PlayerSurName->text = PlayerSurName;
+  if (_PlayerAge) _PlayerAge->text = PlayerAge;
   const std::string& country = s.get(keys::CountryName);
   if (country.empty()) {
     // No country yet: the first flag of the list stands for the whole world.
@@ -86,30 +86,28 @@ void edit(const eng::Ref<eng::InputField>& field, std::string& accepted, size_t 
 }  // namespace
 
 void PlayerInfoScript::PlayerNameFunc() {
-  edit(PlayerNameField, PlayerName, kNameLimit);
+  edit(_PlayerName, PlayerName, kNameLimit);
   eng::log::info("{}", eng::utf8Length(PlayerName));
 }
 void PlayerInfoScript::SavePlayerInfo() { world().store().set(keys::PlayerName, PlayerName); }
-void PlayerInfoScript::PlayerSurNameFunc() {
-  edit(PlayerSurNameField, PlayerSurName, kSurnameLimit);
-}
+void PlayerInfoScript::PlayerSurNameFunc() { edit(_PlayerSurName, PlayerSurName, kSurnameLimit); }
 void PlayerInfoScript::SaveSurPlayerInfo() {
   world().store().set(keys::PlayerSurName, PlayerSurName);
 }
-void PlayerInfoScript::CountryNameFunc() { edit(CountryNameField, CountryName, kCountryLimit); }
+void PlayerInfoScript::CountryNameFunc() { edit(_CountryName, CountryName, kCountryLimit); }
 void PlayerInfoScript::SaveCountryNamerInfo() {
   // An empty field leaves the chosen flag alone.
   if (CountryName.empty()) return;
   world().store().set(keys::CountryName, CountryName);
   showCountry(CountryName);
 }
-void PlayerInfoScript::PlayerAgeFunc() { edit(PlayerAgeField, PlayerAge, kAgeLimit); }
+void PlayerInfoScript::PlayerAgeFunc() { edit(_PlayerAge, PlayerAge, kAgeLimit); }
 
 void PlayerInfoScript::SaveAgeFunc() {
   AgeCheck c = checkAge(PlayerAge);
   if (c.parsed) eng::log::info("String is the number: {}", c.number);
   PlayerAge = c.age;
-  if (PlayerAgeField) PlayerAgeField->text = PlayerAge;
+  if (_PlayerAge) _PlayerAge->text = PlayerAge;
   world().store().set(keys::PlayerAge, PlayerAge);
 }
 

@@ -35,7 +35,9 @@ class PlayerInfoScript : public eng::Behaviour {
  public:
   BEHAVIOUR_NAME(PlayerInfoScript)
   PlayerInfoScript();
-  eng::Ref<eng::InputField> PlayerNameField, PlayerSurNameField, CountryNameField, PlayerAgeField;
+  // The screen's own field names, leading underscores included (nothing else uses such names).
+  // NOLINTNEXTLINE(bugprone-reserved-identifier)
+  eng::Ref<eng::InputField> _PlayerName, _PlayerSurName, _CountryName, _PlayerAge;
   std::string PlayerName, PlayerSurName, CountryName, PlayerAge;  // the accepted texts
   int SwapCountryInt = 0;
   eng::Ref<eng::ImageWidget> CountryFlagImg;

@@ -56,10 +56,10 @@ void buildIdentityPage(eng::Object& page, fighter::PlayerInfoScript& info) {
   auto& typed = fieldRow(page, "CountryField", -474, {"Or type it", "custom.country.typed"},
                          int(fighter::kCountryLimit));
   typed.placeholder = fighter::localized("custom.country.placeholder", "Your country");
-  info.PlayerNameField = &name;
-  info.PlayerSurNameField = &surname;
-  info.PlayerAgeField = &age;
-  info.CountryNameField = &typed;
+  info._PlayerName = &name;
+  info._PlayerSurName = &surname;
+  info._PlayerAge = &age;
+  info._CountryName = &typed;
   info.CountryFlagImg = &flagImage;
   info.CountryText = &countryText;
   // Names are saved as they are typed; the age when the edit ends, so "1" on the way to "19"
