@@ -20,6 +20,7 @@
 #include "platform/resources/pixel_store.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
+#include "platform/ui/text_engine.h"
 #include "platform/ui/widgets.h"
 #include "probes.h"
 #include "session.h"
@@ -286,12 +287,13 @@ int runFight(const FightOptions& o) {
 
   std::printf(
       "\nMemory: resident %s MB at the end, at most %s MB seen in the fight, high-water mark %s "
-      "MB; heap in use %s MB\n",
+      "MB; of it %s MB mapped files (code); heap in use %s MB, free in the heap %s MB\n",
       fixed(mem.residentMb).c_str(), fixed(rssMax).c_str(), fixed(mem.peakMb).c_str(),
-      fixed(mem.heapInUseMb).c_str());
+      fixed(mem.fileMb).c_str(), fixed(mem.heapInUseMb).c_str(), fixed(mem.heapFreeMb).c_str());
   const eng::pixels::Counts let = eng::pixels::counts();
   std::printf("decoded pictures let go once uploaded: %zu, %s MB\n", let.released,
               fixed(double(let.bytes) / (1 << 20)).c_str());
+  std::printf("glyph pages: %zu\n", w.system<eng::UiSystem>().text(w).atlasCount());
   std::printf("%zu frames in %s s (%s CPU s); load average (1 min) at the end: %s\n", rows.size(),
               fixed(seconds).c_str(), fixed(cpuSeconds).c_str(),
               fixed(perf::loadAverage1Min(), 2).c_str());

@@ -50,8 +50,10 @@ Memory memoryNow() {
   Memory m;
   m.residentMb = statusMb(status, "VmRSS:");
   m.peakMb = statusMb(status, "VmHWM:");
+  m.fileMb = statusMb(status, "RssFile:");
   struct mallinfo2 info = mallinfo2();
   m.heapInUseMb = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+  m.heapFreeMb = double(info.fordblks) / (1024.0 * 1024.0);
   return m;
 }
 

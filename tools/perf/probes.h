@@ -17,7 +17,9 @@ double loadAverage1Min();  // the machine's load over the last minute, -1 when u
 struct Memory {
   double residentMb = 0;   // VmRSS
   double peakMb = 0;       // VmHWM, the high-water mark of VmRSS
+  double fileMb = 0;       // RssFile: of VmRSS, the pages of mapped files (mostly code)
   double heapInUseMb = 0;  // bytes the allocator has handed out and not had back
+  double heapFreeMb = 0;   // free bytes inside its arenas, resident or given back
 };
 Memory memoryNow();
 
