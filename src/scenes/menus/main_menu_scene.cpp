@@ -186,7 +186,8 @@ void registerMainMenu() {
          kit::goldDisplay(root);
 
          auto loading = kit::loadingScreen(w);
-         auto& refusal = buildLeagueRefusal(root);
+         // On a canvas of its own: it is needed before the buttons it must cover are built.
+         auto& refusal = buildLeagueRefusal(kit::canvas(w, "NoticeCanvas", 10));
          Loaders loaders = makeLoaders(logic, loading, refusal);
          buildModeColumn(root, loaders);
 
