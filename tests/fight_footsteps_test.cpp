@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fight/touch_script.h"
+#include "fight_scene_world.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -20,23 +21,7 @@ namespace {
 
 struct StepFight {
   StepFight() {
-    static const bool registered = [] {
-      game::setup().registerScenes();
-      return true;
-    }();
-    (void)registered;
-    eng::log::setMinimumLevel(eng::log::Level::Error);
-    eng::forceNoAudio(true);
-    w = std::make_unique<eng::World>(eng::SavedKeys::inMemory(), eng::Resources::standard());
-    game::setup().onWorldCreated(*w);
-    eng::Random::game().reseed(5);
-    auto& s = w->store();
-    s.setInt("FirstTime", 1);
-    s.setInt("YourFighter", 1);
-    for (const char* a : {"Health", "Power", "Stamina", "Speed", "Defense"}) {
-      s.setFloat(std::string("Player") + a, 60);
-      s.setFloat(std::string("Enemy") + a, 60);
-    }
+    w = fightSceneWorld(5);
     w->loadScene("Fight");
     p1 = w->findIncludingHidden("Player1");
     p2 = w->findIncludingHidden("Player2");

@@ -11,6 +11,17 @@
 #include "platform/render/components.h"
 
 using namespace fight;
+
+namespace {
+// Player 2's body with one material, as its health script's skin: where the cuts show.
+eng::MeshRenderer& bodySkinOf(eng::World& world, fighttest::Fight& f) {
+  eng::Object& body = world.create("Body1", f.p2.object);
+  auto& skin = body.add<eng::MeshRenderer>();
+  skin.materials.resize(1);
+  f.p2.health->BodySkin = &skin;
+  return skin;
+}
+}  // namespace
 using fighttest::FightTest;
 
 namespace {
@@ -157,10 +168,7 @@ TEST_F(FightTest, CutsOpenTheBarAndLaterCutsShowTheTextureOfTheBlow) {
   std::vector<std::shared_ptr<eng::Image>> cuts;
   eng::MeshRenderer* skin = nullptr;
   build([&](fighttest::Fight& f) {
-    eng::Object& body = world->create("Body1", f.p2.object);
-    skin = &body.add<eng::MeshRenderer>();
-    skin->materials.resize(1);
-    f.p2.health->BodySkin = skin;
+    skin = &bodySkinOf(*world, f);
     for (int i = 0; i < 7; ++i) {
       cuts.push_back(std::make_shared<eng::Image>());
       f.p2.health->Cuts.push_back(cuts.back());
@@ -206,10 +214,7 @@ TEST_F(FightTest, ACutOverlayLetGoAfterTheLoadIsReadBackWhenTheCutOpens) {
   std::vector<std::shared_ptr<const eng::Image>> cuts;
   eng::MeshRenderer* skin = nullptr;
   build([&](fighttest::Fight& f) {
-    eng::Object& body = world->create("Body1", f.p2.object);
-    skin = &body.add<eng::MeshRenderer>();
-    skin->materials.resize(1);
-    f.p2.health->BodySkin = skin;
+    skin = &bodySkinOf(*world, f);
     for (int i = 0; i < 7; ++i)
       cuts.push_back(world->resources().image("Cuts/MidCut" + std::to_string(i)));
     f.p2.health->Cuts = cuts;

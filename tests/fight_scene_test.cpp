@@ -27,6 +27,7 @@
 #include "fight/start_script.h"
 #include "fight/touch_script.h"
 #include "fight/win_script.h"
+#include "fight_scene_world.h"
 #include "fighter/fighter_model.h"
 #include "fighter/first_start.h"
 #include "fighter/look_keys.h"
@@ -53,24 +54,9 @@ bool downState(const std::string& s) {
 class SceneFight {
  public:
   explicit SceneFight(bool look = true) {
-    static const bool registered = [] {
-      game::setup().registerScenes();
-      return true;
-    }();
-    (void)registered;
-    eng::log::setMinimumLevel(eng::log::Level::Error);
-    eng::forceNoAudio(true);
-    w = std::make_unique<eng::World>(eng::SavedKeys::inMemory(), eng::Resources::standard());
-    game::setup().onWorldCreated(*w);
-    eng::Random::game().reseed(31);
+    w = fightSceneWorld(31);
     auto& s = w->store();
-    s.setInt("FirstTime", 1);
     s.setInt("LastScene", 1);
-    s.setInt("YourFighter", 1);
-    for (const char* a : {"Health", "Power", "Stamina", "Speed", "Defense"}) {
-      s.setFloat(std::string("Player") + a, 60);
-      s.setFloat(std::string("Enemy") + a, 60);
-    }
     if (look) {
       s.setInt("Skins", 2);
       s.setText("PlayerSurName", "Brenner");
