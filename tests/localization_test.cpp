@@ -1,6 +1,9 @@
 // The localisation table: lookups, failures, and texts that take their Chinese entry.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/data_error.h"
 #include "platform/core/log.h"
 #include "platform/resources/resources.h"
@@ -70,5 +73,35 @@ TEST(Localization, TextsTakeTheChineseEntryOnWake) {
   EXPECT_EQ(w.find("ById")->get<LocalizationText>()->key, id->GUID());
   EXPECT_EQ(id->GUID().size(), 36u);
   EXPECT_EQ(id->GUID()[8], '-');
+  LocalizationManager::useResources(nullptr);
+}
+
+// One idea, one word: the stamina attribute reads the same on the fighter cards, the attribute
+// screen and the skill tree, and the fight's energy bar has a word of its own.
+TEST(Localization, EachIdeaKeepsOneWordAcrossScreens) {
+  auto res = eng::Resources::standard();
+  LocalizationManager::resetForTests();
+  LocalizationManager::useResources(res.get());
+  auto text = [](const char* key, LanguageType lang) {
+    auto v = LocalizationManager::GetValueByKey(key, lang);
+    EXPECT_TRUE(v) << key;
+    return v.value_or("");
+  };
+  const std::vector<std::vector<const char*>> sameWord = {
+      {"card.stamina", "attr.stamina", "skill.stamina"},
+      {"card.health", "attr.health"},
+      {"card.power", "attr.power"},
+      {"card.speed", "attr.speed", "skill.speed"},
+      {"card.defense", "attr.defense", "skill.defense"},
+      {"card.total", "attr.total"},
+  };
+  for (auto lang : {LanguageType::EN, LanguageType::ZH})
+    for (const auto& group : sameWord)
+      for (const char* key : group) EXPECT_EQ(text(key, lang), text(group[0], lang)) << key;
+  // The tutorial names the energy bar; that word must not be the stamina attribute's.
+  const std::string energyZh = "体力";
+  EXPECT_NE(text("tutorial.bars", LanguageType::ZH).find(energyZh), std::string::npos);
+  EXPECT_NE(text("card.stamina", LanguageType::ZH), energyZh);
+  EXPECT_NE(text("skill.stamina.about", LanguageType::ZH).find(energyZh), std::string::npos);
   LocalizationManager::useResources(nullptr);
 }

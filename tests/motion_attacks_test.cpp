@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "clip_event_sink.h"
 #include "fight/camera_script.h"
 #include "fight/fighter_extras.h"
 #include "fight/fighter_rig.h"
@@ -38,37 +39,6 @@ struct Logged {
   std::string what;   // operation, or zone tag
   Arg arg;            // event argument
   std::string other;  // contact: the limb's object
-};
-
-// Answers one operation of the clips' events and writes down when it came.
-class EventTap : public Behaviour {
- public:
-  BEHAVIOUR_NAME(EventTap)
-  EventTap(const std::string& op, ArgKind kind, std::vector<Logged>* log) : op_(op), log_(log) {
-    switch (kind) {
-      case ArgKind::None:
-        expose(op, &EventTap::none);
-        break;
-      case ArgKind::Int:
-        expose(op, &EventTap::withInt);
-        break;
-      case ArgKind::Float:
-        expose(op, &EventTap::withFloat);
-        break;
-      case ArgKind::Text:
-        expose(op, &EventTap::withText);
-        break;
-    }
-  }
-
- private:
-  void none() { note({}); }
-  void withInt(int v) { note(v); }
-  void withFloat(float v) { note(v); }
-  void withText(const std::string& v) { note(v); }
-  void note(Arg a) { log_->push_back({world().time().time, op_, std::move(a), {}}); }
-  std::string op_;
-  std::vector<Logged>* log_;
 };
 
 // Writes down which limb enters a hit zone, and when.
@@ -145,7 +115,10 @@ class MotionFixture : public ::testing::Test {
     std::set<std::pair<std::string, ArgKind>> ops;
     for (auto& clip : controller().clips)
       for (auto& e : clip->events) ops.insert({e.operation, kindOf(e.argument)});
-    for (auto& [op, kind] : ops) o.add<EventTap>(op, kind, events);
+    for (auto& [op, kind] : ops)
+      o.add<ClipEventSink>(op, kind, [this, events](const std::string& what, Arg arg) {
+        events->push_back({world->time().time, what, std::move(arg), {}});
+      });
     f.anim->SetFloat("Stances", stance.first);
     f.anim->SetFloat("IdleStances", stance.second);
     f.rig = fight::attachFighterRig(o, *f.anim);

@@ -13,17 +13,20 @@ namespace {
 using glm::vec3;
 constexpr float kPi = 3.14159265f;
 constexpr float kDown = -0.86f;  // hips offset that lays the pelvis on the canvas
+// Toe bend of a kneeling foot (heel raised over 100 degrees): the toes bent back flat on the
+// canvas instead of dug into it.
+constexpr float kToesFlat = -90;
 
 Pose lyingFront() {
   Pose p;
-  p.hips = {0.0f, kDown, 0.05f};
-  p.hipsRot = {0, 88, 0};
-  p.chest = {0, -6, 0};
+  p.hips = {0.0f, kDown + 0.008f, 0.05f};
+  p.hipsRot = {0, 90, 0};
+  p.chest = {0, 10, 0};
   p.head = {-90, 0, -84};  // face to the left, right cheek on the canvas
   p.arm[0] = {{-0.34f, 0.07f, 0.58f}, {-1, -0.2f, -0.2f}, 60, 0.3f};
   p.arm[1] = {{0.36f, 0.07f, 0.41f}, {1, -0.2f, -0.3f}, 60, 0.3f};
-  p.leg[0] = {{-0.16f, 0.05f, 0.05f - 0.98f}, 8, 150, 0, {0, -1, 0}};
-  p.leg[1] = {{0.2f, 0.05f, 0.05f - 0.92f}, -10, 150, 0, {0.2f, -1, 0}};
+  p.leg[0] = {{-0.16f, 0.05f, 0.05f - 1.07f}, 8, 150, 0, {0, -1, 0}};
+  p.leg[1] = {{0.2f, 0.05f, 0.05f - 1.04f}, -10, 150, 0, {0.2f, -1, 0}};
   p.eyes = 0.1f;
   p.jaw = 8;
   return p;
@@ -31,14 +34,14 @@ Pose lyingFront() {
 
 Pose lyingBack() {
   Pose p;
-  p.hips = {0.0f, kDown + 0.01f, -0.42f};
-  p.hipsRot = {0, -88, 0};
-  p.chest = {0, 4, 0};
-  p.head = {30, -80, 0};
+  p.hips = {0.0f, kDown + 0.02f, -0.42f};
+  p.hipsRot = {0, -90, 0};
+  p.chest = {0, -7, 0};
+  p.head = {30, -89, 0};
   p.arm[0] = {{-0.5f, 0.07f, -0.75f}, {-0.3f, 1, 0}, 0, 0.4f};
   p.arm[1] = {{0.48f, 0.07f, -0.4f}, {0.3f, 1, 0}, 0, 0.3f};
-  p.leg[0] = {{-0.2f, 0.17f, -0.42f + 0.95f}, -12, -70, 0, {-0.2f, 1, 0}};
-  p.leg[1] = {{0.12f, 0.2f, -0.42f + 0.78f}, 20, -60, 0, {0.3f, 1, 0.3f}};
+  p.leg[0] = {{-0.2f, 0.18f, -0.42f + 0.95f}, -12, -70, 0, {-0.2f, 1, 0}};
+  p.leg[1] = {{0.12f, 0.16f, -0.42f + 0.78f}, 20, -60, 0, {0.3f, 1, 0.3f}};
   p.eyes = 0.1f;
   p.jaw = 12;
   return p;
@@ -84,6 +87,13 @@ ClipSpec fall(const Fall& f) {
   // Near the canvas: the body tips over onto it.
   Pose drop = lerp(buckle, end, 0.65f);
   drop.hips.y = kDown + 0.25f;
+  // Face down the legs are already stretched back, so the knees cannot fold through the canvas
+  // while the hips come down.
+  if (f.front)
+    for (int i = 0; i < 2; ++i) {
+      drop.leg[i] = end.leg[i];
+      drop.leg[i].ball.y += 0.06f;  // and the toes drag clear of it
+    }
   drop.arm[0].fist.y += 0.1f;
   drop.arm[1].fist.y += 0.1f;
   Pose bounce = end;
@@ -121,13 +131,17 @@ ClipSpec stomachFall() {
   knees.hips = {0.02f, -0.46f, -0.05f};
   knees.hipsRot = {10, 20, 0};
   knees.chest = {0, 40, 0};
-  knees.leg[0] = {{-0.15f, 0.03f, -0.25f}, 0, 120, 0, {0, -0.2f, 1}};
-  knees.leg[1] = {{0.17f, 0.03f, -0.33f}, 10, 120, 0, {0.2f, -0.2f, 1}};
+  knees.leg[0] = {{-0.15f, 0.03f, -0.25f}, 0, 120, kToesFlat, {0, -0.2f, 1}};
+  knees.leg[1] = {{0.17f, 0.03f, -0.33f}, 10, 120, kToesFlat, {0.2f, -0.2f, 1}};
   knees.arm[0].fist = {-0.08f, 0.55f, 0.32f};
   knees.arm[1].fist = {0.08f, 0.53f, 0.3f};
   const Pose end = lyingFront();
   Pose tip = lerp(knees, end, 0.6f);
-  tip.hips.y = kDown + 0.2f;
+  tip.hips.y = kDown + 0.36f;
+  for (int i = 0; i < 2; ++i) {  // knees and toes off the canvas as he tips over
+    tip.leg[i] = end.leg[i];
+    tip.leg[i].ball.y += 0.06f;
+  }
   ClipSpec c;
   c.name = "StromatchKO";
   c.length = 2.0f;
@@ -170,8 +184,8 @@ ClipSpec getUpFront() {
   fours.hipsRot = {0, 78, 0};
   fours.chest = {0, -8, 0};
   fours.head = {0, 35, 0};
-  fours.leg[0] = {{-0.14f, 0.03f, -0.52f}, 0, 120, 0, {0, -1, 0.3f}};
-  fours.leg[1] = {{0.16f, 0.03f, -0.55f}, 0, 120, 0, {0, -1, 0.3f}};
+  fours.leg[0] = {{-0.14f, 0.03f, -0.52f}, 0, 120, kToesFlat, {0, -1, 0.3f}};
+  fours.leg[1] = {{0.16f, 0.03f, -0.55f}, 0, 120, kToesFlat, {0, -1, 0.3f}};
   fours.arm[0].fist = {-0.22f, 0.05f, 0.5f};
   fours.arm[1].fist = {0.22f, 0.05f, 0.48f};
   Pose knee = fours;
@@ -180,7 +194,7 @@ ClipSpec getUpFront() {
   knee.chest = {0, 20, 0};
   knee.head = {0, 10, 0};
   knee.leg[0] = {{-0.15f, 0.022f, 0.3f}, 0, 0, 0, {0, 0, 1}};
-  knee.leg[1] = {{0.16f, 0.03f, -0.52f}, 10, 110, 0, {0.1f, -0.4f, 1}};
+  knee.leg[1] = {{0.16f, 0.03f, -0.52f}, 10, 110, kToesFlat, {0.1f, -0.4f, 1}};
   knee.arm[0] = {{-0.18f, 0.62f, 0.32f}, {-1, 0, 0}, 60, 0};
   knee.arm[1] = {{0.2f, 0.45f, 0.1f}, {1, -0.3f, 0}, 60, 0};
   knee.eyes = 1;
@@ -219,7 +233,7 @@ ClipSpec getUpBack() {
   kneel.chest = {-10, 20, 0};
   kneel.head = {0, 8, 0};
   kneel.leg[0] = {{-0.15f, 0.022f, 0.2f}, 0, 0, 0, {0, 0, 1}};
-  kneel.leg[1] = {{0.2f, 0.03f, -0.62f}, 20, 110, 0, {0.2f, -0.4f, 1}};
+  kneel.leg[1] = {{0.2f, 0.03f, -0.62f}, 20, 110, kToesFlat, {0.2f, -0.4f, 1}};
   kneel.arm[0] = {{-0.2f, 0.62f, 0.2f}, {-1, 0, 0}, 60, 0};
   kneel.arm[1] = {{0.26f, 0.05f, -0.25f}, {1, 0, -0.3f}, 0, 0};
   kneel.eyes = 1;

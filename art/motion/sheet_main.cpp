@@ -1,8 +1,9 @@
 // Contact sheets of the motion: a clip drawn as a strip of frames from the side, against an
 // opponent standing in its stance at the fight distance, with the game's renderer offscreen.
-//   motion_sheet OUT.png CLIP [FRAMES] [--front] [--opponent STATE]
+//   motion_sheet OUT.png CLIP [FRAMES] [--front] [--floor] [--opponent STATE]
 // CLIP is a clip name ("LeftJab"); the fighter on the left plays it, the one on the right
-// stands in the standard stance. --front looks along the fighters' line instead.
+// stands in the standard stance. --front looks along the fighters' line instead; --floor
+// looks from the side at canvas level, close and wide, to check a fallen body's contact.
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <cstdio>
@@ -77,16 +78,19 @@ Object& fighter(World& w, const std::string& name, glm::vec3 at, float yaw, int 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: motion_sheet OUT.png CLIP [FRAMES] [--front] [--opponent STATE]\n");
+                 "usage: motion_sheet OUT.png CLIP [FRAMES] [--front] [--floor] "
+                 "[--opponent STATE]\n");
     return 2;
   }
   const std::string out = argv[1], clipName = argv[2];
   int frames = 8;
-  bool front = false;
+  bool front = false, floorView = false;
   std::string opponentState;
   for (int i = 3; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--front"))
       front = true;
+    else if (!std::strcmp(argv[i], "--floor"))
+      floorView = true;
     else if (!std::strcmp(argv[i], "--opponent") && i + 1 < argc)
       opponentState = argv[++i];
     else
@@ -124,7 +128,11 @@ int main(int argc, char** argv) {
   auto& camera = cam.add<Camera>();
   camera.fieldOfView = 32;
   camera.background = {0.11f, 0.12f, 0.15f, 1};
-  if (front) {
+  if (floorView) {  // the lying body spans about z -1.2 .. 0.9
+    camera.fieldOfView = 9;
+    cam.setPosition({7, 0.1f, -0.15f});
+    cam.lookAt({0, 0.12f, -0.15f});
+  } else if (front) {
     cam.setPosition({-2.6f, 1.3f, -3.2f});
     cam.lookAt({0, 0.95f, 0.69f});
   } else {
@@ -144,7 +152,7 @@ int main(int argc, char** argv) {
   r.intensity = 0.6f;
   rim.setRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(0.7f, -0.3f, -0.6f)), {0, 1, 0}));
 
-  const int w = 300, h = 360;
+  const int w = floorView ? 640 : 300, h = floorView ? 240 : 360;
   std::string error;
   auto renderer = Renderer::createOffscreen(w, h, &error);
   if (!renderer) {

@@ -65,6 +65,10 @@ void FighterModel::showMesh(int index) { showOnly(meshes, index); }
 void FighterModel::showHair(int style) { showOnly(hair, style); }
 void FighterModel::showBeard(int style) { showOnly(beard, style); }
 
+void FighterModel::poseNow() {
+  if (eng::Animator* a = animator.get()) a->advance(0);
+}
+
 FighterModel& buildFighterModel(eng::World& world, const std::string& name, eng::Object* parent,
                                 const std::string& controller) {
   eng::registerModelLoader();

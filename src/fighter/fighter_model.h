@@ -36,6 +36,10 @@ class FighterModel : public eng::Component {
   // Hides every hair and beard, then shows the given styles (0 or beyond the list: none).
   void showHair(int style);
   void showBeard(int style);
+  // Evaluates the animator's current state where it stands, without advancing time, so a model
+  // drawn before its scene's first frame (the host draws right after a scene is built) shows
+  // its pose rather than the bind pose.
+  void poseNow();
 };
 
 // Makes the model under `parent` (or at the root of the scene): the object `name` carries the

@@ -178,8 +178,18 @@ void GenerateYourPlayer::ColorSwitchFunc() {
   }
 }
 
-void GenerateYourPlayer::Start() {
+void GenerateYourPlayer::Awake() {
   if (!Player1) return;
+  dress();
+  Player1->poseNow();
+}
+
+void GenerateYourPlayer::Start() {
+  if (Player1 && !dressed_) dress();
+}
+
+void GenerateYourPlayer::dress() {
+  dressed_ = true;
   eng::SavedKeys& s = world().store();
   Dresser d(world(), *Player1);
   d.mesh(0);

@@ -84,7 +84,14 @@ class GenerateYourPlayer : public eng::Behaviour {
   glm::vec4 HairColorSetup{0};
 
   void ColorSwitchFunc();  // the scene-start table; logs the colour's name
-  void Start() override;   // dresses the model once
+  // Dresses and poses the model at once when it is already set (a scene's build sets it before
+  // the wakes), so the scene's first picture shows the fighter's look and stance.
+  void Awake() override;
+  void Start() override;  // dresses the model, unless the wake did
+
+ private:
+  void dress();
+  bool dressed_ = false;
 };
 
 }  // namespace fighter

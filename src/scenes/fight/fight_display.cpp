@@ -155,10 +155,10 @@ FightDisplay buildFightDisplay(eng::World& w) {
   // and the endings included, so they are not part of the frame that those hide: under the
   // clock while the frame shows, in the top right corner while the cameras have the screen.
   auto& menu = kit::node(root, "MenuButtons", at(0.5f, 1, 0, -96, 140, 64, 0.5f, 1));
-  d.pause =
-      &kit::iconButton(menu, "PauseButton", at(0.5f, 0.5f, -38, 0, 64, 64), kPauseGlyph, "Pause");
+  d.pause = &kit::iconButton(menu, "PauseButton", at(0.5f, 0.5f, -38, 0, 64, 64), kPauseGlyph,
+                             "Pause", "icon.pause");
   d.options = &kit::iconButton(menu, "OptionsButton", at(0.5f, 0.5f, 38, 0, 64, 64),
-                               kit::icon::kGear, "Camera");
+                               kit::icon::kGear, "Camera", "fight.camera");
   auto& dock = menu.add<MenuDock>();
   dock.frame = &top;
   dock.underClock = {0.5f, 1, 0, -96, 140, 64, 0.5f, 1};

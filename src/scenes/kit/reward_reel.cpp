@@ -130,7 +130,7 @@ RewardReel& rewardReel(eng::World& w) {
                      theme::kGold, "display");
   reel.countdown = &count;
   iconButton(screen, "CloseReel", at(1, 1, -theme::kMargin, -theme::kMargin, 76, 76, 1, 1),
-             "\xef\x80\x8d", "Close")  // a cross
+             "\xef\x80\x8d", "Close", "common.close")  // a cross
       .onClick(&reel, "CloseReel");
   auto& track =
       image(screen, "ProgressTrack", at(0.5f, 0, 0, 22, 1100, 10, 0.5f, 0), {1, 1, 1, 0.18f});

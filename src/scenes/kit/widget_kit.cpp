@@ -127,7 +127,8 @@ eng::Button& button(eng::Object& parent, const std::string& name, const Place& p
 }
 
 eng::Button& iconButton(eng::Object& parent, const std::string& name, const Place& p,
-                        const std::string& glyph, const std::string& caption) {
+                        const std::string& glyph, const std::string& caption,
+                        const std::string& captionKey) {
   auto& o = node(parent, name, p);
   auto& face = o.add<eng::ImageWidget>();
   face.color = theme::kButton;
@@ -136,7 +137,7 @@ eng::Button& iconButton(eng::Object& parent, const std::string& name, const Plac
   b.target = &face;
   text(o, "Icon", at(0.5f, 0.62f, 0, 0, p.size.x, p.size.y * 0.55f), {glyph, ""}, p.size.y * 0.4f,
        theme::kText, "icons");
-  text(o, "Caption", at(0.5f, 0.18f, 0, 0, p.size.x - 6, p.size.y * 0.28f), {caption, ""},
+  text(o, "Caption", at(0.5f, 0.18f, 0, 0, p.size.x - 6, p.size.y * 0.28f), {caption, captionKey},
        std::max(11.0f, p.size.y * 0.2f), theme::kTextDim, "body");
   // A thin light along the bottom edge; switches tint it for on and off.
   auto& lamp = image(o, "Lamp", at(0.5f, 0, 0, 0, p.size.x - 16, 4, 0.5f, 0), theme::kTextDim);

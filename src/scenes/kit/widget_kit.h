@@ -55,9 +55,10 @@ enum class Style { Primary, Secondary, Red, Blue, Gold };
 // A slanted button with its localised label and a small English caption beneath it.
 eng::Button& button(eng::Object& parent, const std::string& name, const Place& p,
                     const Words& words, Style style = Style::Secondary);
-// A round icon button (FontAwesome glyph) with a caption.
+// A round icon button (FontAwesome glyph) with a caption, localised when a key is given.
 eng::Button& iconButton(eng::Object& parent, const std::string& name, const Place& p,
-                        const std::string& glyph, const std::string& caption);
+                        const std::string& glyph, const std::string& caption,
+                        const std::string& captionKey = "");
 // A heading: the localised title and its English caption, top left of the screen.
 eng::Object& heading(eng::Object& parent, const Words& words);
 

@@ -41,7 +41,7 @@ void buildCommunityBoards(eng::Object& root) {
   // The way in: top right, under the gold.
   auto& open =
       kit::iconButton(root, "CommunityButton", at(1, 1, -kit::theme::kMargin, -100, 86, 76, 1, 1),
-                      promo_ui::glyph::kUsers, "Community");
+                      promo_ui::glyph::kUsers, "Community", "icon.community");
   auto& show = open.object().add<career::ShowGameObject>();
   show.ShowGameObjectGO = {&shade};
   open.onClick(&show, "Show");

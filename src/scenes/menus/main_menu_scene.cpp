@@ -152,7 +152,7 @@ void buildFirstTimeWelcome(eng::World& w, eng::Object& root, career::LoadMenuSce
 void buildMoreGamesLink(eng::Object& root) {
   const float x = -kit::theme::kMargin - (promo::communityConfigured() ? 96 : 0);
   auto& b = kit::iconButton(root, "MoreGamesButton", at(1, 1, x, -100, 86, 76, 1, 1),
-                            "\xef\x84\x9b", "More games");
+                            "\xef\x84\x9b", "More games", "icon.moregames");
   b.onClick(&b.object().add<career::Links>(), "OpenLink");
 }
 
@@ -197,21 +197,23 @@ void registerMainMenu() {
                                        {"Customize fighter", "menu.customize"}, kit::Style::Blue);
          customise.onClick(loaders.menu, "LoadLevelFunc", std::string("Customize"));
          float x = -kit::theme::kMargin;
-         auto icon = [&](const char* name, const char* glyph, const char* caption) -> eng::Button& {
+         auto icon = [&](const char* name, const char* glyph, const char* caption,
+                         const char* key) -> eng::Button& {
            auto& b = kit::iconButton(root, name, at(1, 0, x, kit::theme::kMargin, 86, 76, 1, 0),
-                                     glyph, caption);
+                                     glyph, caption, key);
            x -= 96;
            return b;
          };
-         auto& quit = icon("QuitButton", kit::icon::kPower, "Quit");
-         auto& options = icon("OptionsButton", kit::icon::kGear, "Options");
-         auto& sound = icon("SoundButton", kit::icon::kVolume, "Sound");
-         auto& music = icon("MusicButton", kit::icon::kMusic, "Music");
-         auto& tutorial = icon("TutorialButton", kit::icon::kQuestion, "Tutorial");
+         auto& quit = icon("QuitButton", kit::icon::kPower, "Quit", "icon.quit");
+         auto& options = icon("OptionsButton", kit::icon::kGear, "Options", "options.title");
+         // The two switches write their own captions ("on" or "off") once the scene runs.
+         auto& sound = icon("SoundButton", kit::icon::kVolume, "Sound", "");
+         auto& music = icon("MusicButton", kit::icon::kMusic, "Music", "");
+         auto& tutorial = icon("TutorialButton", kit::icon::kQuestion, "Tutorial", "icon.tutorial");
          tutorial.onClick(loaders.menu, "LoadLevelFunc", std::string("Tutorial"));
-         auto& skills = icon("SkillTreeButton", kit::icon::kTrophy, "Skills");
+         auto& skills = icon("SkillTreeButton", kit::icon::kTrophy, "Skills", "icon.skills");
          skills.onClick(loaders.menu, "LoadLevelFunc", std::string("SkillTree"));
-         auto& attributes = icon("AttributesButton", kit::icon::kStar, "Attributes");
+         auto& attributes = icon("AttributesButton", kit::icon::kStar, "Attributes", "attr.title");
          attributes.onClick(loaders.menu, "LoadLevelFunc", std::string("Attributes"));
          // Usable once training points were earned; a fresh save gets its starting values.
          attributes.object().add<fighter::AutoTraining>().button = &attributes;

@@ -57,6 +57,10 @@ eng::Object& buildTierChooser(eng::Object& root, career::ChooseTournament& choos
   auto& p = panel.object();
   kit::text(p, "Title", at(0.5f, 1, 0, -44, 500, 56), {"Choose a tournament", "tournament.choose"},
             34, theme::kText, "display");
+  // The amounts are what the champion of each tier wins: a caption over their column says so.
+  kit::text(p, "PrizeCaption", at(0, 1, 386, -86, 150, 30, 0, 1),
+            {"Winner's prize", "tournament.prize"}, 20, theme::kGold, "display")
+      .align = eng::TextWidget::Align::Left;
   float y = -112;
   for (const TierSpec& t : kTiers) {
     auto& b = kit::button(p, t.object, at(0, 1, 36, y, 330, 80, 0, 1), t.words, t.style);
