@@ -3,12 +3,15 @@
 // stands up only once the game is won; pause, the camera option and giving up work at every
 // moment and time runs on at the speed it had; the board names both fighters by their surnames
 // after every ending; a created fighter whose look was never written shows the first-start look;
-// in every mode the logic object carries the fight-wide behaviours and the hall is heard.
+// in every mode the logic object carries the fight-wide behaviours and the hall is heard; the
+// pictures shown only later wait in their files and are read back before they show.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -36,6 +39,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/components.h"
+#include "platform/resources/pixel_store.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "platform/store/saved_keys.h"
@@ -444,3 +448,73 @@ TEST(FightSceneLogic, TheCommercialIsAskedForOnlyBeforeItsRounds) {
 }
 
 }  // namespace
+
+// The pictures shown only at a round's end, the fight's end or the way out wait in their files
+// once the load's hold has passed; the board's drawn-out edges were taken from the pixels before.
+TEST(FightScenePictures, ThoseShownLaterLetTheirPixelsGoAndComeBackWhenAskedFor) {
+  eng::pixels::setHeldFor(std::chrono::milliseconds(0));
+  SceneFight f;
+  f.open();
+  const char* const later[] = {"UI/RoundCard2", "UI/RoundCard3", "UI/ResultsBoard", "UI/Loading"};
+  std::vector<std::shared_ptr<const eng::Image>> pics;
+  for (const char* path : later) pics.push_back(f.w->resources().image(path));
+  f.run(0.1f);
+  for (auto& pic : pics) {
+    ASSERT_TRUE(pic);
+    EXPECT_TRUE(pic->rgba.empty()) << pic->width << "x" << pic->height;
+  }
+  const auto& board = pics[2];
+  int edges = 0;
+  for (auto* img : f.w->findAll<eng::ImageWidget>())
+    if (img->object().name() == "BackgroundLeft" && img->sprite) {
+      ++edges;
+      ASSERT_EQ(img->sprite->rgba.size(), size_t(board->height) * 4);
+      EXPECT_GT(img->sprite->rgba[3], 0);  // taken from the board's pixels, not see-through
+    }
+  EXPECT_GT(edges, 0);
+  for (const char* path : later) {  // asking the cache gives the pixels back
+    auto pic = f.w->resources().image(path);
+    EXPECT_EQ(pic->rgba.size(), size_t(pic->width) * size_t(pic->height) * 4) << path;
+  }
+  eng::pixels::setHeldFor(std::chrono::seconds(3));
+}
+
+// Each of them is read back on a worker a while before it first shows: the round's card in the
+// round's last seconds (the one round's only), the results board as the closing shots start.
+TEST(FightScenePictures, ThoseShownLaterAreReadBackBeforeTheyShow) {
+  eng::pixels::setHeldFor(std::chrono::milliseconds(0));
+  SceneFight f;
+  f.open();
+  auto card2 = f.w->resources().image("UI/RoundCard2");
+  auto card3 = f.w->resources().image("UI/RoundCard3");
+  auto board = f.w->resources().image("UI/ResultsBoard");
+  f.toTheBell();
+  for (const auto* pic : {card2.get(), card3.get(), board.get()}) ASSERT_TRUE(pic->rgba.empty());
+  // Frames until the worker's read is in, for up to 30 s of game time: "late" when the picture
+  // showed first.
+  auto readBack = [&](const eng::Image& pic, const std::function<bool()>& shown) -> std::string {
+    for (int i = 0; i < 60 * 30 && pic.rgba.empty(); ++i) {
+      f.step();
+      if (shown()) return "late";
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return pic.rgba.empty() ? "never" : "ahead";
+  };
+  auto* clock = f.logic->get<fight::RoundTimer>();
+  auto* woman = clock->WomanPlaneGO.get();
+  ASSERT_TRUE(woman);
+  f.run(1);
+  EXPECT_TRUE(card2->rgba.empty()) << "read before the round's end nears";
+  clock->TimeInt = 0;
+  clock->timer = 9.5f;
+  EXPECT_EQ(readBack(*card2, [&] { return woman->activeInHierarchy(); }), "ahead");
+  EXPECT_TRUE(card3->rgba.empty());
+  auto* touch = f.logic->get<fight::TouchScript>();
+  f.run(1);
+  for (int i = 0; i < 60 * 30 && !touch->enabled(); ++i) f.step();  // into round 2
+  ASSERT_TRUE(touch->enabled());
+  auto& h2 = f.health(f.p2);
+  h2.GetLife(-h2.life - 1, fight::HitKind::HeadLeft);
+  EXPECT_EQ(readBack(*board, [&] { return f.board() != nullptr; }), "ahead");
+  eng::pixels::setHeldFor(std::chrono::seconds(3));
+}

@@ -216,3 +216,23 @@ TEST_F(RenderComponents, SetModelTakesTheNamedMeshAndOneMaterialPerSubmesh) {
 }
 
 }  // namespace
+
+TEST_F(RenderComponents, AHiddenRendererMarkedToBeReadiedIsHandedOverWarmOnlyUntilShown) {
+  auto mesh = rendertest::box(glm::vec3(0.5f));
+  auto& o = world->create("Carrier");
+  auto& r = o.add<MeshRenderer>();
+  r.mesh = mesh.get();
+  r.readyUnseen = true;
+  o.setActive(false);
+  auto f = gather();
+  ASSERT_EQ(f.items.size(), 1u);
+  EXPECT_TRUE(f.items[0].warmOnly);
+  o.setActive(true);
+  f = gather();
+  ASSERT_EQ(f.items.size(), 1u);
+  EXPECT_FALSE(f.items[0].warmOnly);
+  // Switched off is off, readied or not.
+  r.enabled = false;
+  o.setActive(false);
+  EXPECT_TRUE(gather().items.empty());
+}

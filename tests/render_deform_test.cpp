@@ -81,6 +81,33 @@ TEST(RenderDeform, ASkinBendsTheMeshAtAJoint) {
   }
 }
 
+TEST(RenderDeform, ASkinnedMeshIsDrawnWhereItsJointsCarryIt) {
+  // Skinned figures out of view are left out by the box their joints carry them to, not by
+  // their bind pose: here the bind pose lies far out of view and the joint brings it back.
+  auto mesh = box(glm::vec3(0.4f));
+  for (auto& p : mesh->positions) p.x += 30;
+  mesh->boundsMin.x += 30;
+  mesh->boundsMax.x += 30;
+  mesh->joints.assign(mesh->positions.size(), glm::u16vec4(0));
+  mesh->weights.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 0));
+  auto red = colored({0.9f, 0.1f, 0.1f, 1});
+  auto cam = camera({0, 0, -5}, {0, 0, 0});
+  glm::ivec2 middle = screenOf(cam, {0, 0, 0});
+  const struct {
+    glm::vec3 joint;
+    bool shown;
+  } cases[] = {{{-30, 0, 0}, true}, {{0, 0, 0}, false}, {{-30, 0, -20}, false}};
+  for (auto c : cases) {
+    std::vector<glm::mat4> skin = {glm::translate(glm::mat4(1), c.joint)};
+    auto f = frame();
+    f.cameras.push_back(cam);
+    f.items.push_back(item(*mesh, red));
+    f.items.back().skin = &skin;
+    eng::Image img = draw(f);
+    EXPECT_EQ(reddish(at(img, middle.x, middle.y)), c.shown) << c.joint.x << " " << c.joint.z;
+  }
+}
+
 TEST(RenderDeform, InstancesDrawACopyAtEachMatrixAndNoneAtTheModel) {
   auto mesh = box(glm::vec3(0.3f));
   auto red = colored({0.9f, 0.1f, 0.1f, 1});

@@ -73,4 +73,24 @@ TEST(RenderWarm, AWarmOnlyItemIsNotDrawnAndItsFirstRealDrawBuildsNothing) {
   EXPECT_EQ(renderer().counters().programsBuilt, readied);
 }
 
+TEST(RenderWarm, AReadiedItemKeepsItsTexturesWhileItWaitsToShow) {
+  // Textures unused for 600 frames are freed; those of an item readied and waiting to come out
+  // (the ring-card carrier, a round later) are not unused: showing it uploads nothing.
+  auto mesh = box(glm::vec3(0.5f));
+  auto picture = std::make_shared<eng::Image>();
+  picture->width = picture->height = 4;
+  picture->rgba.assign(64, 200);
+  eng::MaterialDesc pictured = colored({1, 1, 1, 1});
+  pictured.textures["_MainTex"] = picture;
+  auto f = lampFrame();
+  f.items.push_back(item(*mesh, pictured));
+  f.items.back().warmOnly = true;
+  for (int i = 0; i < 700; ++i) renderer().draw(f);
+  const auto before = renderer().counters();
+  f.items.back().warmOnly = false;
+  draw(f);
+  EXPECT_EQ(renderer().counters().texturesUploaded, before.texturesUploaded);
+  EXPECT_EQ(renderer().counters().programsBuilt, before.programsBuilt);
+}
+
 }  // namespace

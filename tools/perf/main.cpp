@@ -13,6 +13,7 @@
 
 #include "career/results_board.h"
 #include "fight/health_script.h"
+#include "fight/round_timer.h"
 #include "fight/touch_script.h"
 #include "fight_bot.h"
 #include "platform/core/log.h"
@@ -47,6 +48,18 @@ std::vector<const eng::Image*> cutOverlays(eng::World& w) {
     shown.push_back(img);
   }
   return shown;
+}
+
+// The picture the ring card shows now (none while its carrier is away), to spot the frame a
+// round card first shows.
+const eng::Image* ringCardShown(eng::World& w) {
+  for (auto* r : w.findAll<eng::MeshRenderer>())
+    if (r->object().name() == "RingCard") {
+      if (!r->object().activeInHierarchy() || r->materials.empty()) return nullptr;
+      auto it = r->materials[0].textures.find("_MainTex");
+      return it == r->materials[0].textures.end() ? nullptr : it->second.get();
+    }
+  return nullptr;
 }
 
 struct Row {
@@ -103,6 +116,7 @@ struct FightOptions {
   bool sound = true, shadows = true, watchIntro = false, probeText = true, coldShaders = true;
   float fightSeconds = 0;  // stop after this much of the exchange of blows; 0: at the board
   float cutAt = 0;         // seconds into the exchange to open a cut on player one; 0: none
+  float clockSpeed = 0;    // the first round's clock seconds per second; 0: the game's own
   std::string csv;
 };
 
@@ -148,6 +162,7 @@ int runFight(const FightOptions& o) {
   float life = -1;
   bool blowSeen = false, cutSeen = false;
   std::vector<const eng::Image*> overlays;
+  const eng::Image* ringCard = nullptr;
   int fightFrames = 0, boardFrames = 0;
   eng::Object* probe = nullptr;
   double rssMax = 0;
@@ -205,6 +220,16 @@ int runFight(const FightOptions& o) {
         r.event += (r.event.empty() ? "" : "; ") + std::string("first cut shown");
       }
       overlays = std::move(nowShown);
+      // Looked for outside the frame's timing, so every frame.
+      if (const eng::Image* card = ringCardShown(w); card != ringCard) {
+        if (card) r.event += (r.event.empty() ? "" : "; ") + std::string("round card shown");
+        ringCard = card;
+      }
+      if (r.phase == "board" && !rows.empty() && rows.back().phase != "board")
+        r.event += (r.event.empty() ? "" : "; ") + std::string("results board shown");
+      // A quicker first round, to reach the corner break and the next round's card sooner.
+      if (r.phase == "fight" && fightFrames == 0 && o.clockSpeed > 0)
+        for (auto* clock : w.findAll<fight::RoundTimer>()) clock->SpeedTime = o.clockSpeed;
       if (r.phase == "fight") ++fightFrames;
       if (r.phase == "board") ++boardFrames;
     }
@@ -291,8 +316,8 @@ int runFight(const FightOptions& o) {
       fixed(mem.residentMb).c_str(), fixed(rssMax).c_str(), fixed(mem.peakMb).c_str(),
       fixed(mem.fileMb).c_str(), fixed(mem.heapInUseMb).c_str(), fixed(mem.heapFreeMb).c_str());
   const eng::pixels::Counts let = eng::pixels::counts();
-  std::printf("decoded pictures let go once uploaded: %zu, %s MB\n", let.released,
-              fixed(double(let.bytes) / (1 << 20)).c_str());
+  std::printf("decoded pictures let go once uploaded: %zu, %s MB; files read back: %zu\n",
+              let.released, fixed(double(let.bytes) / (1 << 20)).c_str(), let.readsBack);
   std::printf("glyph pages: %zu\n", w.system<eng::UiSystem>().text(w).atlasCount());
   std::printf("%zu frames in %s s (%s CPU s); load average (1 min) at the end: %s\n", rows.size(),
               fixed(seconds).c_str(), fixed(cpuSeconds).c_str(),
@@ -408,6 +433,8 @@ int main(int argc, char** argv) {
                     "stop after this many seconds of the exchange of blows (default: the end)");
   fight->add_option("--cut-at", fo.cutAt,
                     "open a cut on the first player's fighter this many seconds into the exchange");
+  fight->add_option("--round-clock", fo.clockSpeed,
+                    "the first round's clock runs this many seconds per second (the game: 2.1)");
   fight->add_option("--csv", fo.csv, "one line per frame into this file");
   ScenesOptions so;
   auto* scenes = cli.add_subcommand("scenes", "memory over scene changes");

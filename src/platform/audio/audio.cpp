@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -39,10 +42,49 @@ bool owns(const AudioSource& s) {
   return s.channel >= 0 && s.channel < int(gOwners.size()) && gOwners[s.channel] == &s;
 }
 
+// A chunk over samples mapped from their file (the only chunks here that do not own their
+// buffer, see audio_clip.cpp): once no channel plays it, its pages leave this process; the
+// kernel keeps them cached, and a later play pages them in again.
+void dropMappedPages(Mix_Chunk* chunk) {
+  if (!chunk || chunk->allocated) return;
+  for (int ch = 0; ch < int(gOwners.size()); ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return;
+  const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+  const uintptr_t begin = (uintptr_t(chunk->abuf) + page - 1) / page * page;  // whole pages
+  const uintptr_t end = uintptr_t(chunk->abuf) + chunk->alen;
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+// While a mapped chunk plays, the pages it has played stay in this process until it stops: a
+// crowd loop through a whole fight holds its whole file. Now and then the pages away from where
+// the source plays are let go too; the clock guesses that place, and a wrong guess only costs
+// the mixer a page read back from the kernel's file cache, never a wrong sample.
+constexpr double kKeptBehind = 1.0, kKeptAhead = 2.0;  // seconds round the place played now
+
+void dropPagesAwayFrom(Mix_Chunk* chunk, double playedSeconds, const audio::DeviceInfo& d) {
+  const double rate = double(d.frequency) * d.channels * d.bytesPerSample;  // bytes a second
+  if (!chunk || chunk->allocated || chunk->alen == 0 || rate <= 0) return;
+  const double length = double(chunk->alen);
+  const double at = std::fmod(std::max(0.0, playedSeconds) * rate, length);
+  const double lo = at - kKeptBehind * rate, hi = at + kKeptAhead * rate;
+  if (lo < 0 || hi > length) return;  // the kept stretch wraps round a loop's seam: next time
+  const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+  const auto base = uintptr_t(chunk->abuf);
+  auto drop = [&](uintptr_t from, uintptr_t to) {  // whole pages within [from, to)
+    from = (from + page - 1) / page * page;
+    to = to / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  };
+  drop(base, base + uintptr_t(lo));
+  drop(base + uintptr_t(hi), base + chunk->alen);
+}
+
 void haltChannel(AudioSource& s) {
   if (owns(s)) {
+    Mix_Chunk* was = Mix_GetChunk(s.channel);
     Mix_HaltChannel(s.channel);
     gOwners[s.channel] = nullptr;
+    dropMappedPages(was);
   }
   s.channel = -1;
 }
@@ -80,6 +122,10 @@ class AudioSystem : public System {
     }
   }
   void lateUpdate(World& world) override {
+    const double now = world.time().realTime;
+    const bool trim = now - lastTrim_ >= 1.0 || now < lastTrim_;
+    if (trim) lastTrim_ = now;
+    const audio::DeviceInfo device = trim ? audio::currentDevice() : audio::DeviceInfo{};
     for (auto* s : gSources) {
       if (&s->world() != &world) continue;
       if (!s->enabled && s->startedAt >= 0) s->stop();
@@ -90,8 +136,13 @@ class AudioSystem : public System {
         s->startedAt = -1;
       }
       applyVolume(*s);
+      if (trim && owns(*s) && s->clip && s->clip->inFile)
+        dropPagesAwayFrom(Mix_GetChunk(s->channel), now - s->startedAt, device);
     }
   }
+
+ private:
+  double lastTrim_ = 0;  // real time of the last letting go of played pages
 };
 
 }  // namespace
@@ -138,6 +189,7 @@ bool openAudio() {
     gDevice.frequency = frequency;
     gDevice.channels = channels;
     gDevice.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    gDevice.format = format;
   }
   log::info("sound on {} ({} Hz)", SDL_GetCurrentAudioDriver(), frequency);
   return true;

@@ -18,6 +18,7 @@ struct AudioClip {
   float seconds = 0;            // length
   std::shared_ptr<void> chunk;  // the mixer's samples; empty without a device
   int device = 0;               // the device opening it was decoded for
+  bool inFile = false;          // the mixer reads the samples from the file as they play
 };
 
 class AudioSource : public Component {

@@ -1,12 +1,17 @@
-// Loading of clips by resource path. With a device a clip is decoded whole into a mixer chunk
-// (short effects and music alike, so loops have no seam); without one only its length is read,
-// so that sources still play for the right time in silence.
+// Loading of clips by resource path. With a device a clip is one mixer chunk holding all its
+// samples (short effects and music alike, so loops have no seam): decoded whole, or for a long
+// clip stored as the device plays it, mapped from its file; without a device only its length is
+// read, so that sources still play for the right time in silence.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include "platform/audio/audio.h"
@@ -62,6 +67,73 @@ std::optional<float> wavSeconds(const std::filesystem::path& file, std::string& 
   return float(double(length) / double(frame) / double(spec.freq));
 }
 
+// A long clip whose file holds 16-bit PCM at the device's rate and channel count is not copied:
+// the mixer reads the samples from the file, mapped read-only, and the kernel pages them in as
+// they play and may drop them again, so music played for a moment, or not at all, holds next to
+// nothing. They are the very bytes decoding would give, so it sounds the same, loops included.
+// Trap: a file cut short while mapped would fault as it plays; the game's sound files are only
+// read. Shorter clips are decoded whole: no mapping per effect, nothing paged in mid-mix.
+constexpr uint64_t kMapFromBytes = 1 << 20;
+
+struct Samples {
+  uint64_t offset = 0, bytes = 0;
+};
+
+// Where the samples of a WAV file in the device's own format lie; nothing for any other file,
+// and for a damaged one (left to the decoder, which says what it makes of it).
+std::optional<Samples> samplesAsPlayed(const std::filesystem::path& file, const DeviceInfo& d) {
+  if (file.extension() != ".wav" || d.format != AUDIO_S16LSB || d.channels <= 0) return {};
+  std::error_code error;
+  const uint64_t size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  std::string head(12, '\0');
+  if (error || !in.read(head.data(), 12) || head.compare(0, 4, "RIFF") != 0 ||
+      head.compare(8, 4, "WAVE") != 0)
+    return {};
+  bool fits = false;
+  for (uint64_t at = 12; at + 8 <= size;) {
+    std::string chunk(16, '\0');
+    in.seekg(std::streamoff(at));
+    if (!in.read(chunk.data(), 8)) return {};
+    const uint64_t length = littleEndian(chunk, 4, 4);
+    if (chunk.compare(0, 4, "fmt ") == 0) {
+      if (length < 16 || !in.read(chunk.data(), 16)) return {};
+      fits = littleEndian(chunk, 0, 2) == 1 /* PCM */ &&
+             littleEndian(chunk, 2, 2) == uint64_t(d.channels) &&
+             littleEndian(chunk, 4, 4) == uint64_t(d.frequency) && littleEndian(chunk, 14, 2) == 16;
+    } else if (chunk.compare(0, 4, "data") == 0) {
+      const uint64_t frame = 2 * uint64_t(d.channels);
+      if (!fits || length > size - (at + 8) || length > std::numeric_limits<Uint32>::max())
+        return {};
+      return Samples{at + 8, length - length % frame};
+    }
+    at += 8 + length + (length & 1);  // chunks are padded to even sizes
+  }
+  return {};
+}
+
+// A chunk over the samples mapped from the file; null when mapping fails.
+std::shared_ptr<void> mappedChunk(const std::filesystem::path& file, const Samples& s) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  const size_t length = s.offset + s.bytes;
+  void* map = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (map == MAP_FAILED) return nullptr;
+  // Into the page cache ahead (not into this process), so that the mixer never waits on a disk.
+  ::madvise(map, length, MADV_WILLNEED);
+  // The mixer only reads the buffer; a chunk made so does not own it.
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(static_cast<Uint8*>(map) + s.offset, Uint32(s.bytes));
+  if (!chunk) {
+    ::munmap(map, length);
+    return nullptr;
+  }
+  return std::shared_ptr<void>(chunk, [map, length](void* c) {
+    Mix_FreeChunk(static_cast<Mix_Chunk*>(c));  // halts the channels playing it first
+    ::munmap(map, length);
+  });
+}
+
 std::shared_ptr<AudioClip> loadClip(Resources& resources, const std::string& path) {
   auto file = resources.locate(path, {".ogg", ".wav"});
   if (!file) {
@@ -72,15 +144,20 @@ std::shared_ptr<AudioClip> loadClip(Resources& resources, const std::string& pat
   clip->file = file->string();
   DeviceInfo device = currentDevice();
   if (device.open) {
-    Mix_Chunk* chunk = Mix_LoadWAV(clip->file.c_str());
-    if (!chunk) {
-      log::error("{}: cannot decode: {}", clip->file, Mix_GetError());
-      return nullptr;
+    if (auto s = samplesAsPlayed(*file, device); s && s->bytes >= kMapFromBytes)
+      clip->chunk = mappedChunk(*file, *s);
+    clip->inFile = clip->chunk != nullptr;
+    if (!clip->chunk) {
+      Mix_Chunk* chunk = Mix_LoadWAV(clip->file.c_str());
+      if (!chunk) {
+        log::error("{}: cannot decode: {}", clip->file, Mix_GetError());
+        return nullptr;
+      }
+      clip->chunk =
+          std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
     }
-    clip->seconds = float(double(chunk->alen) /
+    clip->seconds = float(double(static_cast<Mix_Chunk*>(clip->chunk.get())->alen) /
                           double(device.frequency * device.channels * device.bytesPerSample));
-    clip->chunk =
-        std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
     clip->device = device.generation;
     return clip;
   }
@@ -96,6 +173,12 @@ std::shared_ptr<AudioClip> loadClip(Resources& resources, const std::string& pat
 }
 
 }  // namespace
+
+ClipSamples samplesOf(const AudioClip& clip) {
+  const auto* chunk = static_cast<const Mix_Chunk*>(clip.chunk.get());
+  if (!chunk) return {};
+  return {chunk->abuf, chunk->alen, clip.inFile};
+}
 
 void registerClipLoader() {
   static bool done = [] {

@@ -208,8 +208,11 @@ void gatherFrame(World& world, FrameDesc& out) {
 
   std::vector<glm::mat4> rest;
   for (MeshRenderer* r : world.findAll<MeshRenderer>()) {
-    if (!r->enabled || !r->mesh || !shown(*r)) continue;
+    if (!r->enabled || !r->mesh) continue;
+    const bool unseen = !shown(*r);
+    if (unseen && !r->readyUnseen) continue;
     DrawItem item;
+    item.warmOnly = unseen;
     item.mesh = r->mesh;
     item.model = r->object().worldMatrix();
     item.materials = &r->materials;

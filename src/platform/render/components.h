@@ -25,6 +25,10 @@ class MeshRenderer : public Component {
   bool enabled = true;
   bool castShadows = true;
   bool receiveShadows = true;
+  // While hidden, handed to the renderer to ready and not to draw (DrawItem::warmOnly): its
+  // mesh, textures and the rasteriser's code for them are made with the scene, not in the frame
+  // it first shows in (a figure that comes out mid-scene).
+  bool readyUnseen = false;
   // Local matrices (relative to the object) of copies drawn in one go, the crowd; when any
   // are given they are drawn instead of the single copy at the object. Not for skinned meshes.
   std::vector<glm::mat4> instances;

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/core/log.h"
 #include "platform/render/gl_batches.h"
@@ -21,6 +23,7 @@
 #include "platform/render/model.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shadow_fit.h"
+#include "platform/render/shadow_lod.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -98,6 +101,16 @@ bool outsideClip(const glm::mat4& clipFromModel, glm::vec3 lo, glm::vec3 hi) {
 }
 
 // What one draw item needs on the GPU this frame, made once and used by every pass.
+// A mesh's simplified triangles for the shadow map (shadow_lod.h), over its own vertex arrays.
+struct ShadowCopy {
+  GLuint indices = 0;
+  bool shortIndices = false;
+  std::vector<Submesh> submeshes;  // as the mesh's, into `indices`
+  uint64_t serial = 0, revision = 0;
+  size_t vertexCount = 0, indexCount = 0;
+  uint64_t lastUsed = 0;
+};
+
 struct Prepared {
   const DrawItem* item = nullptr;
   const GpuMesh* mesh = nullptr;
@@ -106,8 +119,10 @@ struct Prepared {
   int instanceCount = 1;
   GLuint vao = 0;  // the mesh's, or its copy with blend shapes applied
   bool skinned = false;
-  glm::vec3 center{0};  // world: the middle of its bounds (of all its copies)
-  float radius = 0;     // world: a sphere round `center` holding it all
+  const ShadowCopy* shadow = nullptr;  // drawn in the shadow pass instead of the mesh's triangles
+  glm::vec3 skinLo{0}, skinHi{0};      // world: a box round the skinned vertices, whatever the pose
+  glm::vec3 center{0};                 // world: the middle of its bounds (of all its copies)
+  float radius = 0;                    // world: a sphere round `center` holding it all
 };
 
 // A sphere round the mesh's bounds under `model` (whose scale it allows for).
@@ -119,6 +134,24 @@ void boundingSphere(const MeshData& mesh, const glm::mat4& model, glm::vec3& cen
                           glm::length(glm::vec3(model[2]))});
   center = glm::vec3(model * glm::vec4(mid, 1));
   radius = half * scale;
+}
+
+// A world box that holds every vertex of `mesh` skinned by `skin`, however its weights fall.
+// A skinned vertex is a weighted mean of its place under each of its joints' matrices (mesh.vert
+// scales the weights to a sum of 1), so it lies in the box round the mesh's bounding sphere
+// carried by every joint matrix; joints past the shader's limit read one of these. The mesh's
+// bounds hold its blend shapes' reach, as for unskinned meshes.
+void skinBounds(const MeshData& mesh, const std::vector<glm::mat4>& skin, glm::vec3& lo,
+                glm::vec3& hi) {
+  lo = glm::vec3(std::numeric_limits<float>::max());
+  hi = -lo;
+  for (size_t j = 0; j < std::min(skin.size(), size_t(kMaxJoints)); ++j) {
+    glm::vec3 c;
+    float r = 0;
+    boundingSphere(mesh, skin[j], c, r);
+    lo = glm::min(lo, c - glm::vec3(r));
+    hi = glm::max(hi, c + glm::vec3(r));
+  }
 }
 
 // What a set of lights builds into the lit programs: their count and kinds, the key light and
@@ -168,6 +201,7 @@ class GlRenderer final : public Renderer {
     shaders_.reset();
     glDeleteBuffers(GLsizei(jointPool_.size()), jointPool_.data());
     glDeleteBuffers(GLsizei(instancePool_.size()), instancePool_.data());
+    for (auto& [mesh, copy] : shadowCopies_) glDeleteBuffers(1, &copy.indices);
     GLuint tex[] = {shadowMap_, dummyShadow_};
     glDeleteTextures(2, tex);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
@@ -258,6 +292,13 @@ class GlRenderer final : public Renderer {
     if (frame_ % 60 == 0) {
       morphs_->evictIdle(frame_, kIdleFrames);
       meshes_->evictIdle(frame_, kIdleFrames);
+      for (auto it = shadowCopies_.begin(); it != shadowCopies_.end();)
+        if (frame_ - it->second.lastUsed > kIdleFrames) {
+          glDeleteBuffers(1, &it->second.indices);
+          it = shadowCopies_.erase(it);
+        } else {
+          ++it;
+        }
       textures_->evictIdle(frame_, kIdleFrames);
       textures_->releasePixels();
     }
@@ -288,7 +329,7 @@ class GlRenderer final : public Renderer {
 
   std::string describe() const override { return ctx_->describe(); }
   Counters counters() const override {
-    return {shaders_->programCount(), textures_->uploads(), meshes_->uploads()};
+    return {shaders_->programCount(), textures_->uploads(), meshes_->uploads(), shadowCopyDraws_};
   }
 
  private:
@@ -354,6 +395,8 @@ class GlRenderer final : public Renderer {
       if (item.skin && !item.skin->empty() && mesh->hasJoints) {
         p.skinned = true;
         p.jointBuffer = uploadJoints(joints++, *item.skin);
+        skinBounds(*item.mesh, *item.skin, p.skinLo, p.skinHi);
+        if (item.castShadows) p.shadow = shadowCopy(*item.mesh, *mesh);
       } else if (!item.instances.empty()) {
         p.instanceBuffer = uploadInstances(instances++, item.instances);
         p.instanceCount = int(item.instances.size());
@@ -377,6 +420,28 @@ class GlRenderer final : public Renderer {
       p.radius = glm::distance(b.bounds.boundsMin, b.bounds.boundsMax) * 0.5f;
       prepared_.push_back(p);
     }
+  }
+
+  // The skinned figures' simplified shadow casters (shadow_lod.h), made when the mesh is first
+  // drawn, in the scene's first frame with its upload, and made again when it changes. A
+  // figure's triangles, not its skinning, are what the drawing thread pays for in that pass.
+  const ShadowCopy* shadowCopy(const MeshData& mesh, const GpuMesh& gpu) {
+    ShadowCopy& c = shadowCopies_[&mesh];
+    c.lastUsed = frame_;
+    if (c.indices && c.serial == mesh.serial && c.revision == mesh.revision &&
+        c.vertexCount == mesh.positions.size() && c.indexCount == mesh.indices.size())
+      return &c;
+    ShadowLod lod = simplifyForShadow(mesh);
+    if (!c.indices) glGenBuffers(1, &c.indices);
+    glBindVertexArray(0);  // else the binding below would land in the last array drawn
+    c.shortIndices = gpu.shortIndices;
+    fillIndices(c.indices, lod.indices, c.shortIndices);
+    c.submeshes = std::move(lod.submeshes);
+    c.serial = mesh.serial;
+    c.revision = mesh.revision;
+    c.vertexCount = mesh.positions.size();
+    c.indexCount = mesh.indices.size();
+    return &c;
   }
 
   // One uniform buffer per skinned item, always kMaxJoints long, each joint its matrix's top
@@ -664,16 +729,27 @@ class GlRenderer final : public Renderer {
     // warming the scissor is empty already and every draw counts).
     bool clipped = false;
     if (warming_) {
-    } else if (item.warmOnly) {
+    } else if (item.warmOnly || (p.skinned && outsideSkinBox(p, g))) {
+      // A skinned figure out of view is left out too, but readied the first time, so that its
+      // programs are built with the scene and not in the frame it first walks into view.
       if (g.shadowPass) return;
       if (readied_.size() > 8192) readied_.clear();
-      if (!readied_.insert({item.mesh, mat}).second) return;
+      if (!readied_.insert({item.mesh, mat}).second) {
+        keepTextures(mat);
+        return;
+      }
       clipped = true;
     } else if (!p.skinned && p.instanceCount == 1 &&
                item.mesh->boundsMax.x > item.mesh->boundsMin.x &&
                outsideClip(g.viewProj * item.model, item.mesh->boundsMin, item.mesh->boundsMax)) {
       return;
     }
+
+    // The shadow pass draws a figure's simplified triangles; a part that casts nothing, none.
+    const ShadowCopy* shadow =
+        g.shadowPass && p.shadow && size_t(submesh) < p.shadow->submeshes.size() ? p.shadow
+                                                                                 : nullptr;
+    if (shadow && shadow->submeshes[size_t(submesh)].indexCount == 0) return;
 
     // What the material and the lights use is built into the program (see mesh.frag).
     GLuint normal = 0, overlay = 0, overlay2 = 0;
@@ -743,12 +819,21 @@ class GlRenderer final : public Renderer {
         glVertexAttrib4fv(kInstance + c, glm::value_ptr(item.model[int(c)]));
       }
     }
-    const Submesh& sm = m.submeshes[size_t(submesh)];
-    uint32_t first = std::min(sm.firstIndex, m.indexCount);
-    uint32_t count = std::min(sm.indexCount, m.indexCount - first);
+    const Submesh& sm = shadow ? shadow->submeshes[size_t(submesh)] : m.submeshes[size_t(submesh)];
+    uint32_t first = sm.firstIndex, count = sm.indexCount;  // the shadow copy's are exact
+    if (!shadow) {
+      first = std::min(sm.firstIndex, m.indexCount);
+      count = std::min(sm.indexCount, m.indexCount - first);
+    }
     if (count == 0) return;
-    GLenum type = m.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    auto* offset = reinterpret_cast<void*>(size_t(first) * (m.shortIndices ? 2 : 4));
+    const bool shorts = shadow ? shadow->shortIndices : m.shortIndices;
+    GLenum type = shorts ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    auto* offset = reinterpret_cast<void*>(size_t(first) * (shorts ? 2 : 4));
+    // The element binding is the vertex array's: swapped for this draw and put back after.
+    if (shadow) {
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadow->indices);
+      ++shadowCopyDraws_;
+    }
     GLint box[4] = {};
     if (clipped) {
       glGetIntegerv(GL_SCISSOR_BOX, box);
@@ -759,6 +844,15 @@ class GlRenderer final : public Renderer {
     else
       glDrawElements(GL_TRIANGLES, GLsizei(count), type, offset);
     if (clipped) glScissor(box[0], box[1], box[2], box[3]);
+    if (shadow) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.buffers[kAttributeCount]);
+  }
+
+  // Whether a skinned item lies wholly out of this pass's view: the corner coach behind the
+  // camera costs as much vertex work as a fighter.
+  static bool outsideSkinBox(const Prepared& p, const PassGlobals& g) {
+    if (!(p.item->mesh->boundsMax.x > p.item->mesh->boundsMin.x) || !(p.skinHi.x >= p.skinLo.x))
+      return false;
+    return outsideClip(g.viewProj, p.skinLo, p.skinHi);
   }
 
   // Draws once more with the program of each set of lights the scene may show next, clipped to
@@ -788,6 +882,19 @@ class GlRenderer final : public Renderer {
     glScissor(box[0], box[1], box[2], box[3]);
   }
 
+  // Marks a readied item's textures as in use, so that the copies made in its readying are not
+  // freed as idle (and their pixels, let go after the upload, read back) before it shows.
+  // The same textures as drawOne binds; a lookup of each, no upload.
+  void keepTextures(const MaterialDesc* mat) {
+    const MaterialKind& kind = kindOf(mat);
+    if (kind.lit) sceneTexture(mat, "_NormalMap", TextureUse::Data);
+    if (kind.skin) {
+      sceneTexture(mat, "_Overlay");
+      sceneTexture(mat, "_Overlay2");
+    }
+    if (!kind.skin || !sceneTexture(mat, "_DiffuseBase")) sceneTexture(mat, "_MainTex");
+  }
+
   static void bindTexture(int unit, GLuint t) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -805,6 +912,8 @@ class GlRenderer final : public Renderer {
   int textureLimit_ = 0;
 
   std::vector<Prepared> prepared_;
+  std::unordered_map<const MeshData*, ShadowCopy> shadowCopies_;  // see shadowCopy
+  uint64_t shadowCopyDraws_ = 0;
   std::vector<uint8_t> readScratch_;
   std::unique_ptr<CopyBatcher> batcher_;
   std::vector<std::pair<const DrawItem*, const MaterialDesc*>> copies_;

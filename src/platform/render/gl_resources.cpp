@@ -94,16 +94,8 @@ GpuMesh upload(const MeshData& m) {
 
   // 16-bit indices where they fit: half the bandwidth on phones. Filled with no vertex array
   // bound, so the element binding lands in the arrays made below.
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.buffers[kAttributeCount]);
   g.shortIndices = v <= 65536;
-  if (g.shortIndices) {
-    std::vector<uint16_t> shorts(m.indices.begin(), m.indices.end());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shorts.size() * 2), shorts.data(),
-                 GL_STATIC_DRAW);
-  } else {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * 4), m.indices.data(),
-                 GL_STATIC_DRAW);
-  }
+  fillIndices(g.buffers[kAttributeCount], m.indices, g.shortIndices);
   g.vao = makeVao(g, g.buffers[kPosition], g.buffers[kNormal]);
 
   g.shapeCount = int(m.blendShapes.size());
@@ -148,6 +140,18 @@ GLuint solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 }
 
 }  // namespace
+
+void fillIndices(unsigned buffer, const std::vector<uint32_t>& indices, bool shortIndices) {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+  if (shortIndices) {
+    std::vector<uint16_t> shorts(indices.begin(), indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shorts.size() * 2), shorts.data(),
+                 GL_STATIC_DRAW);
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(),
+                 GL_STATIC_DRAW);
+  }
+}
 
 MeshCache::~MeshCache() {
   for (auto& [k, g] : meshes_) freeMesh(g);

@@ -26,6 +26,11 @@ enum Attribute : unsigned {
   kAttributeCount = kInstance
 };
 
+// Fills an element buffer with `indices`, as 16-bit values when `shortIndices` (every index
+// below 65536): half the bandwidth on phones. Bind no vertex array first, or the element
+// binding lands in the array bound.
+void fillIndices(unsigned buffer, const std::vector<uint32_t>& indices, bool shortIndices);
+
 struct GpuMesh {
   unsigned vao = 0;
   unsigned buffers[kAttributeCount + 1] = {};  // one per attribute, then the indices

@@ -28,6 +28,7 @@ class Renderer {
   // builds a program or uploads a texture or mesh costs more than its neighbours.
   struct Counters {
     uint64_t programsBuilt = 0, texturesUploaded = 0, meshesUploaded = 0;
+    uint64_t shadowCopyDraws = 0;  // shadow-map draws of a figure's simplified triangles
   };
   virtual Counters counters() const { return {}; }
 };

@@ -31,6 +31,7 @@ struct Registry {
   std::unordered_map<const Image*, Entry> entries;
   std::condition_variable readBack;  // an entry stopped `reading`
   size_t added = 0;
+  size_t readsBack = 0;  // files decoded again
 };
 Registry& registry() {
   static Registry r;
@@ -106,6 +107,7 @@ bool restore(const Image& image) {
     log::error("{}: cannot read the picture again: {}", file.string(),
                again ? "its size changed" : err);
   lock.lock();
+  ++r.readsBack;
   if (ok)
     img->rgba = std::move(again->rgba);
   else
@@ -129,6 +131,7 @@ Counts counts() {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   Counts c;
+  c.readsBack = r.readsBack;
   for (auto& [key, e] : r.entries)
     if (e.released && !e.image.expired()) {
       ++c.released;

@@ -31,6 +31,7 @@ void setHeldFor(std::chrono::milliseconds held);
 // Pictures whose pixels are let go now, and the bytes that saves.
 struct Counts {
   size_t released = 0, bytes = 0;
+  size_t readsBack = 0;  // files decoded again since the start
 };
 Counts counts();
 

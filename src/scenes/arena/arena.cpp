@@ -131,6 +131,17 @@ void buildRing(eng::World& w, eng::Object& root, const std::string& model) {
                         Side{"RopesEast", {1, 0, 0}}, Side{"RopesWest", {-1, 0, 0}}}) {
     auto& r = meshChild(w, ring, s.mesh, model, s.mesh, true, true);
     fader.sides.push_back({&r, s.outward});
+    // Its faded look, hidden and readied with the scene: the first frame in which the camera
+    // nears the ropes would otherwise have the rasteriser build the see-through program.
+    eng::Object& faded = w.create(std::string(s.mesh) + "Faded", &ring);
+    auto& f = faded.add<eng::MeshRenderer>();
+    f.model = r.model;
+    f.mesh = r.mesh;
+    f.materials = r.materials;
+    for (auto& m : f.materials) m.shader = "transparent";
+    f.castShadows = false;
+    f.readyUnseen = true;
+    faded.setActive(false);
   }
 }
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <memory>
 
+#include "fight/round_timer.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/controller.h"
 #include "platform/render/components.h"
 #include "platform/render/model.h"
+#include "platform/resources/pixel_store.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/widgets.h"
 #include "scenes/arena/effects.h"
@@ -70,6 +72,31 @@ void HoldPause::Update() {
 // ---- confetti
 
 void ConfettiOnShow::OnEnable() { arena::startConfetti(world(), seconds); }
+
+// ---- pictures shown later
+
+void LetPicturesGo::Update() {
+  // Those that cannot be read back are dropped too: they keep their pixels.
+  std::erase_if(pictures, [](const auto& p) {
+    return !p || !eng::pixels::reloadable(*p) || eng::pixels::release(*p);
+  });
+  if (pictures.empty()) setEnabled(false);
+}
+
+void ReadPicturesSoon::OnEnable() {
+  for (const auto& p : pictures)
+    if (p && eng::pixels::reloadable(*p)) world().resources().readPixelsSoon(p);
+}
+
+void ReadRoundCardSoon::Update() {
+  auto* clock = object().get<fight::RoundTimer>();
+  if (!clock || !clock->PlaySoundOnce || clock->RoundsInt1 == asked_) return;
+  asked_ = clock->RoundsInt1;
+  const auto i = static_cast<std::size_t>(asked_ - 1);
+  if (asked_ >= 1 && i < clock->RoundTextrue.size())
+    if (const auto& card = clock->RoundTextrue[i]; card && eng::pixels::reloadable(*card))
+      world().resources().readPixelsSoon(card);
+}
 
 // ---- the pause and camera buttons
 

@@ -1,13 +1,18 @@
 // Small pieces of the fight scene's show: the logo swoop that wipes across the screen between
 // shots (played by its animator's state "BoxingLogoAnim"), confetti that falls while its object
-// is shown, and the ring card that the carrier holds up before rounds 2 and 3.
+// is shown, the ring card that the carrier holds up before rounds 2 and 3, and the pictures loaded
+// with the fight but shown only later: their pixels let go, and read back ahead of their showing.
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "platform/scene/behaviour.h"
 #include "platform/scene/world.h"
 
 namespace eng {
 class Animator;
 class ImageWidget;
+struct Image;
 }  // namespace eng
 
 namespace game {
@@ -65,6 +70,38 @@ class MenuDock : public eng::Behaviour {
   eng::ObjectRef frame;
   Spot underClock{}, corner{};
   void Update() override;
+};
+
+// Lets the decoded pixels of `pictures` go once the loader's hold on them has passed (the
+// scene builder reads some of them on its thread), then stops. The round cards and the results
+// board are read back ahead (below); a picture nothing reads ahead, as the loading screen at the
+// way out, is read back by the renderer in the frame that first draws it.
+class LetPicturesGo : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(LetPicturesGo)
+  std::vector<std::shared_ptr<const eng::Image>> pictures;
+  void Update() override;
+};
+
+// On a camera shown a while before `pictures` are (the closing shots before the results board):
+// reads back on a worker the pixels they let go, so that the frame showing them only uploads.
+class ReadPicturesSoon : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(ReadPicturesSoon)
+  std::vector<std::shared_ptr<const eng::Image>> pictures;
+  void OnEnable() override;
+};
+
+// On the fight's logic, beside its round clock: in a round's last ten seconds a worker reads back
+// the card that the round's end puts on the ring card, so that the frame first showing it (as the
+// carrier comes out, 2.5 s after the bell) only uploads it.
+class ReadRoundCardSoon : public eng::Behaviour {
+ public:
+  BEHAVIOUR_NAME(ReadRoundCardSoon)
+  void Update() override;
+
+ private:
+  int asked_ = 0;  // the round whose card was asked for
 };
 
 // The ring card: a board with the round's picture (the first renderer's "_MainTex") held over

@@ -408,6 +408,9 @@ void buildFight(eng::World& w) {
   carrierModel.showHair(5);
   eng::Object& card = buildRingCard(w, carrier);
   carrier.setActive(false);
+  // Readied with the scene, hidden: her first frame, the corner break's shot, would otherwise
+  // upload her and her card and have the rasteriser build their code.
+  for (auto* r : carrier.getInChildren<eng::MeshRenderer>()) r->readyUnseen = true;
   (void)carrierMark;
   auto& nextRoundCam = camera(w, "NextRoundCam", 40, false);
   auto& nextShot =
@@ -562,6 +565,7 @@ void buildFight(eng::World& w) {
   clock.RoundTextrue = {w.resources().image("UI/RoundCard2"), w.resources().image("UI/RoundCard3")};
   clock.SoundsGO = &sounds;
   clock.setEnabled(false);
+  logic.add<ReadRoundCardSoon>();
 
   auto& points = logic.add<fight::RoundPoints>();
   points.GameLogicGO = &logic;
@@ -737,7 +741,12 @@ void buildFight(eng::World& w) {
   wiring.loading = loading;
   wiring.myLeaguePlayer = &leagueFighter;
   ResultsBoards boards = buildResultsBoard(*d.canvas, wiring);
+  // Shown at a round's end, the fight's end or the way out: their pixels wait in the files.
+  auto& later = logic.add<LetPicturesGo>();
+  for (const char* pic : {"UI/RoundCard2", "UI/RoundCard3", "UI/ResultsBoard", "UI/Loading"})
+    later.pictures.push_back(w.resources().image(pic));
   for (CameraShot* closing : {&win2Shot, &winGymShot}) {
+    closing->object().add<ReadPicturesSoon>().pictures = {w.resources().image("UI/ResultsBoard")};
     auto& opener = closing->object().add<career::DisableAnimator>();
     opener.WinBoard = boards.regular;
     opener.WinBoardChallange = boards.challenge;
