@@ -117,6 +117,7 @@ struct FightOptions {
   float fightSeconds = 0;  // stop after this much of the exchange of blows; 0: at the board
   float cutAt = 0;         // seconds into the exchange to open a cut on player one; 0: none
   float clockSpeed = 0;    // the first round's clock seconds per second; 0: the game's own
+  float boardSeconds = 2;  // how long the results board stays up before the run ends
   std::string csv;
 };
 
@@ -168,7 +169,8 @@ int runFight(const FightOptions& o) {
   double rssMax = 0;
   const double begin = perf::wallMs(), cpuBegin = perf::processCpuMs();
   const int fightLimit = o.fightSeconds > 0 ? int(o.fightSeconds * 60) : 1 << 30;
-  for (int frame = 0; frame < 60 * 60 * 15 && boardFrames < 120 && fightFrames < fightLimit;
+  const int boardLimit = std::max(1, int(o.boardSeconds * 60));
+  for (int frame = 0; frame < 60 * 60 * 15 && boardFrames < boardLimit && fightFrames < fightLimit;
        ++frame) {
     std::string event;
     if (next < route.size() && w.sceneName() == route[next].scene && --wait <= 0 &&
@@ -435,6 +437,8 @@ int main(int argc, char** argv) {
                     "open a cut on the first player's fighter this many seconds into the exchange");
   fight->add_option("--round-clock", fo.clockSpeed,
                     "the first round's clock runs this many seconds per second (the game: 2.1)");
+  fight->add_option("--board-seconds", fo.boardSeconds,
+                    "how long the results board stays up before the run ends (default 2)");
   fight->add_option("--csv", fo.csv, "one line per frame into this file");
   ScenesOptions so;
   auto* scenes = cli.add_subcommand("scenes", "memory over scene changes");
